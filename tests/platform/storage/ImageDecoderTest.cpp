@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "StorageFixture.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/ImageDecoder.h"
+
+using platform::FileSystem;
+using platform::Image;
+using platform::ImageDecoder;
+using platform::LogLevel;
+
+namespace {
+
+void AppendTo(void* context, void* data, int size) {
+    auto& out = *static_cast<std::vector<std::byte>*>(context);
+    const auto* begin = static_cast<const std::byte*>(data);
+    out.insert(out.end(), begin, begin + size);
+}
+
+// Three columns, two rows: red green blue over white black half-transparent grey.
+const std::vector<std::uint8_t> kPixels{
+    255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255, 128, 128, 128, 64,
+};
+
+std::vector<std::byte> EncodePng(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    std::vector<std::byte> png;
+    stbi_write_png_to_func(AppendTo, &png, width, height, 4, rgba.data(), width * 4);
+    return png;
+}
+
+std::vector<std::byte> EncodeSolidJpeg(int width, int height, std::uint8_t r, std::uint8_t g,
+                                       std::uint8_t b) {
+    std::vector<std::uint8_t> rgb;
+    for (int i = 0; i < width * height; ++i) rgb.insert(rgb.end(), {r, g, b});
+    std::vector<std::byte> jpeg;
+    stbi_write_jpg_to_func(AppendTo, &jpeg, width, height, 3, rgb.data(), 95);
+    return jpeg;
+}
+
+}  // namespace
+
+using ImageDecoderTest = StorageTest;
+
+TEST_F(ImageDecoderTest, APngDecodesToItsPixelsTopRowFirst) {
+    const auto png = EncodePng(kPixels, 3, 2);
+    const auto image = ImageDecoder::Decode(png);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
+    EXPECT_EQ(image->rgba, kPixels);
+
+    ASSERT_TRUE(FileSystem::WriteBytes(Folder() / "tiny.png", png));
+    const auto fromFile = ImageDecoder::DecodeFile(Folder() / "tiny.png");
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(fromFile->rgba, kPixels);
+}
+
+TEST_F(ImageDecoderTest, AJpegDecodesToOpaqueRgba) {
+    const auto image = ImageDecoder::Decode(EncodeSolidJpeg(8, 4, 200, 40, 90));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 8);
+    EXPECT_EQ(image->height, 4);
+    ASSERT_EQ(image->rgba.size(), 8u * 4u * 4u);
+    // JPEG is lossy: the colour comes back close, the alpha exactly opaque.
+    EXPECT_NEAR(image->rgba[0], 200, 4);
+    EXPECT_NEAR(image->rgba[1], 40, 4);
+    EXPECT_NEAR(image->rgba[2], 90, 4);
+    EXPECT_EQ(image->rgba[3], 255);
+}
+
+TEST_F(ImageDecoderTest, BrokenImagesAreRejectedWithAReason) {
+    const auto png = EncodePng(kPixels, 3, 2);
+    auto flipped = png;
+    flipped[png.size() / 2] ^= std::byte{0xFF};
+    const auto jpeg = EncodeSolidJpeg(8, 8, 10, 20, 30);
+    struct Case {
+        std::string what;
+        std::vector<std::byte> bytes;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"no data", {}, "not a PNG or JPEG"},
+        {"text", {std::byte{'h'}, std::byte{'i'}, std::byte{'!'}}, "not a PNG or JPEG"},
+        {"a bitmap", {std::byte{'B'}, std::byte{'M'}, std::byte{0}, std::byte{0}}, "not a PNG or JPEG"},
+        {"a PNG signature alone", std::vector(png.begin(), png.begin() + 8), ""},
+        {"a truncated PNG", std::vector(png.begin(), png.begin() + static_cast<long>(png.size() / 2)), ""},
+        {"a PNG with a damaged chunk", flipped, ""},
+        {"a truncated JPEG", std::vector(jpeg.begin(), jpeg.begin() + 20), ""},
+    };
+    for (const auto& [what, bytes, reason] : cases) {
+        log.Clear();
+        EXPECT_FALSE(ImageDecoder::Decode(bytes)) << what;
+        EXPECT_TRUE(log.Contains(
+            "ImageDecoder: cannot decode image data of " + std::to_string(bytes.size()) + " bytes: " + reason,
+            LogLevel::Warning))
+            << what;
+    }
+}
+
+TEST_F(ImageDecoderTest, AFileThatIsMissingOrBrokenGivesNoImageAndNamesTheFile) {
+    const auto missing = Folder() / "missing.png";
+    EXPECT_FALSE(ImageDecoder::DecodeFile(missing));
+    EXPECT_TRUE(log.Contains("'" + missing.string() + "'", LogLevel::Error));
+
+    const auto broken = Folder() / "broken.png";
+    ASSERT_TRUE(FileSystem::WriteText(broken, "\x89PNG\r\n\x1A\n then nothing useful"));
+    EXPECT_FALSE(ImageDecoder::DecodeFile(broken));
+    EXPECT_TRUE(log.Contains("cannot decode '" + broken.string() + "'", LogLevel::Warning));
+}
