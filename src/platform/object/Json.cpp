@@ -1,0 +1,33 @@
+#include "platform/object/Json.h"
+
+#include "platform/object/JsonFieldReader.h"
+#include "platform/object/JsonFieldWriter.h"
+
+namespace platform {
+
+std::string WriteJson(const RecordAccess& record, bool pretty) {
+    JsonValue object = JsonValue::object();
+    JsonFieldWriter writer(object);
+    record.visit(record.record, writer);
+    return object.dump(pretty ? 4 : -1);
+}
+
+bool ReadJson(std::string_view text, const RecordAccess& record, std::vector<std::string>* problems) {
+    JsonValue object;
+    try {
+        object = JsonValue::parse(text);
+    } catch (const JsonValue::exception& error) {
+        if (problems != nullptr) problems->push_back(std::string("not valid JSON: ") + error.what());
+        return false;
+    }
+    if (!object.is_object()) {
+        if (problems != nullptr) problems->push_back("expected a JSON object");
+        return false;
+    }
+    JsonFieldReader::Context context{problems, nullptr, {}};
+    JsonFieldReader reader(object, context);
+    record.visit(record.record, reader);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,248 @@
+#include "platform/object/Template.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/log/Log.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/JsonFieldReader.h"
+#include "platform/object/JsonValue.h"
+#include "platform/object/LayerMask.h"
+#include "platform/object/SceneResolver.h"
+
+namespace platform {
+
+struct Template::Document {
+    JsonValue objects;  ///< the "objects" array
+};
+
+namespace {
+
+std::string Text(const JsonValue& entry, const char* key, std::string fallback = {}) {
+    auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+std::string IdOf(const JsonValue& entry, std::size_t index) {
+    return Text(entry, "id", Text(entry, "name", "#" + std::to_string(index)));
+}
+
+/// One Create call: the objects of the file by id, and the problems found, reported per object.
+class Creation final : public SceneResolver {
+public:
+    Creation(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+
+    GameObject* Resolve(std::string_view id) override {
+        auto it = byId_.find(id);
+        return it != byId_.end() ? it->second : nullptr;
+    }
+
+    bool Bind(AuthoredCall& call, std::string& reason) override {
+        GameObject* target = Resolve(call.target);
+        if (target == nullptr) {
+            reason = "call " + call.component + "." + call.operation + ": dangling reference to '" + call.target + "'";
+            return false;
+        }
+        const ComponentType* type = engine_.registry().Find(call.component);
+        if (type == nullptr) {
+            reason = "call on '" + call.target + "': unknown component type '" + call.component + "'";
+            return false;
+        }
+        const ComponentOperation* operation = type->FindOperation(call.operation);
+        if (operation == nullptr) {
+            reason = "unknown operation '" + call.operation + "' of " + call.component;
+            return false;
+        }
+        for (const auto& component : target->components()) {
+            if (std::type_index(typeid(*component)) == type->type) {
+                call.resolved = component.get();
+                break;
+            }
+        }
+        if (!call.resolved) {
+            reason = "object '" + call.target + "' has no " + call.component + " for " + call.operation;
+            return false;
+        }
+        call.invoke = *operation;
+        return true;
+    }
+
+    void Report(const std::string& object, const std::string& problem) const {
+        Log::Error(file_ + ": object '" + object + "': " + problem);
+    }
+
+    Engine& engine_;
+    std::string file_;
+    std::map<std::string, GameObject*, std::less<>> byId_;
+};
+
+glm::vec3 ReadVector(const JsonValue& entry, const char* key, glm::vec3 fallback, const Creation& creation,
+                     const std::string& id) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return fallback;
+    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
+        creation.Report(id, std::string("'") + key + "' must be a list of 3 numbers");
+        return fallback;
+    }
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+void ApplyObjectSettings(GameObject& object, const JsonValue& entry, const Creation& creation, const std::string& id) {
+    if (auto it = entry.find("name"); it != entry.end() && it->is_string()) object.SetName(it->get<std::string>());
+    if (auto it = entry.find("tag"); it != entry.end() && it->is_string()) object.SetTag(it->get<std::string>());
+    if (auto it = entry.find("layer"); it != entry.end()) {
+        int layer = -1;
+        if (it->is_number_integer()) layer = static_cast<int>(it->get<std::int64_t>());
+        if (it->is_string()) layer = LayerMask::NameToLayer(it->get<std::string>());
+        if (layer < 0 || layer > 31) {
+            creation.Report(id, "unknown layer " + it->dump());
+        } else {
+            object.SetLayer(layer);
+        }
+    }
+    Transform& t = object.transform();
+    t.SetLocalPosition(ReadVector(entry, "position", t.localPosition(), creation, id));
+    if (entry.contains("rotation")) t.SetLocalEulerAngles(ReadVector(entry, "rotation", {}, creation, id));
+    t.SetLocalScale(ReadVector(entry, "scale", t.localScale(), creation, id));
+}
+
+}  // namespace
+
+Template::Template(std::unique_ptr<Document> document, std::string displayName)
+    : document_(std::move(document)), displayName_(std::move(displayName)) {}
+
+Template::~Template() = default;
+
+std::shared_ptr<Template> Template::Read(const std::filesystem::path& file, std::string displayName) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error(displayName + ": cannot be read (" + file.string() + ")");
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), std::move(displayName));
+}
+
+std::shared_ptr<Template> Template::Parse(std::string_view text, std::string displayName) {
+    JsonValue root;
+    try {
+        root = JsonValue::parse(text);
+    } catch (const JsonValue::exception& error) {
+        Log::Error(displayName + ": not valid JSON: " + error.what());
+        return nullptr;
+    }
+    auto document = std::make_unique<Document>();
+    if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array()) {
+        Log::Error(displayName + ": expected an object with an \"objects\" list");
+        return nullptr;
+    }
+    document->objects = std::move(root["objects"]);
+    return std::shared_ptr<Template>(new Template(std::move(document), std::move(displayName)));
+}
+
+std::shared_ptr<Template> Template::FromResource(Resources& resources, std::string_view path) {
+    auto file = resources.Locate(path, {".json"});
+    if (!file) {
+        Log::Warning("Resource '" + std::string(path) + "' not found");
+        return nullptr;
+    }
+    return Read(*file, "Resources/" + std::string(path) + ".json");
+}
+
+std::vector<GameObject*> Template::Create(Engine& engine, int scene, Transform* parent) const {
+    Creation creation(engine, displayName_);
+    const JsonValue& entries = document_->objects;
+    std::vector<GameObject*> objects(entries.size(), nullptr);
+    std::vector<std::string> ids(entries.size());
+    engine.BeginBatch();
+
+    // Objects first, so that parents, references and calls can name any object of the file.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const JsonValue& entry = entries[i];
+        ids[i] = entry.is_object() ? IdOf(entry, i) : "#" + std::to_string(i);
+        if (!entry.is_object()) {
+            creation.Report(ids[i], "expected an object");
+            continue;
+        }
+        if (creation.byId_.contains(ids[i])) creation.Report(ids[i], "the id is used twice; references find the first");
+        if (auto path = Text(entry, "template"); !path.empty()) {
+            auto source = engine.resources().LoadHere<Template>(path);
+            auto roots = source ? source->Create(engine, scene, nullptr) : std::vector<GameObject*>{};
+            if (roots.empty()) {
+                creation.Report(ids[i], "template '" + path + "' gave no object");
+                continue;
+            }
+            objects[i] = roots.front();
+        } else {
+            objects[i] = engine.CreateObject(Text(entry, "name", ids[i]), scene);
+        }
+        creation.byId_.emplace(ids[i], objects[i]);
+        ApplyObjectSettings(*objects[i], entry, creation, ids[i]);
+    }
+
+    std::vector<GameObject*> roots;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (objects[i] == nullptr) continue;
+        const std::string parentId = Text(entries[i], "parent");
+        GameObject* parentObject = parentId.empty() ? nullptr : creation.Resolve(parentId);
+        if (!parentId.empty() && parentObject == nullptr) creation.Report(ids[i], "dangling parent '" + parentId + "'");
+        if (parentObject != nullptr) {
+            objects[i]->transform().SetParent(&parentObject->transform(), false);
+        } else {
+            if (parent != nullptr) objects[i]->transform().SetParent(parent, false);
+            roots.push_back(objects[i]);
+        }
+    }
+
+    // Components of every object exist before any field is read: fields may reference them.
+    std::vector<std::vector<std::pair<Component*, const JsonValue*>>> created(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (objects[i] == nullptr) continue;
+        auto list = entries[i].find("components");
+        if (list == entries[i].end()) continue;
+        if (!list->is_array()) {
+            creation.Report(ids[i], "\"components\" must be a list");
+            continue;
+        }
+        for (const auto& spec : *list) {
+            const std::string typeName = spec.is_object() ? Text(spec, "type") : std::string{};
+            const ComponentType* type = engine.registry().Find(typeName);
+            if (type == nullptr) {
+                creation.Report(ids[i], "unknown component type '" + typeName + "'");
+                continue;
+            }
+            Component* component = objects[i]->AddComponent(type->create(), type->callbacks);
+            if (auto enabled = spec.find("enabled"); enabled != spec.end() && enabled->is_boolean()) {
+                component->SetEnabled(enabled->get<bool>());
+            }
+            created[i].emplace_back(component, &spec);
+        }
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (auto [component, spec] : created[i]) {
+            const ComponentType* type = engine.registry().TypeOf(*component);
+            auto fields = spec->find("fields");
+            if (fields == spec->end() || !type->fields) continue;
+            std::vector<std::string> problems;
+            JsonFieldReader::Context context{&problems, &creation, {}};
+            JsonFieldReader reader(*fields, context);
+            type->fields(*component, reader);
+            for (const auto& problem : problems) creation.Report(ids[i], type->name + " " + problem);
+        }
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (objects[i] == nullptr) continue;
+        if (auto active = entries[i].find("active"); active != entries[i].end() && active->is_boolean()) {
+            objects[i]->SetActive(active->get<bool>());
+        }
+    }
+
+    engine.EndBatch();
+    return roots;
+}
+
+}  // namespace platform

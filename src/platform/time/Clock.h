@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+/// Frame time of one engine. Game time runs at `timeScale` (a scale of 0 stops it); real time does not.
+struct Clock {
+    std::uint64_t frameCount = 0;
+    double time = 0.0;          ///< game seconds since start, scaled
+    double unscaledTime = 0.0;  ///< real seconds since start
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    int targetFrameRate = -1;  ///< -1: the platform default
+    /// A long real frame (a hitch, a breakpoint) advances game time by at most this much.
+    float maximumDeltaTime = 1.0f / 3.0f;
+
+    void Advance(double realSeconds);
+};
+
+/// Waits compare accumulated doubles; this absorbs the rounding of summing 1/60 many times.
+inline constexpr double kTimeEpsilon = 1e-7;
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/Engine.h"
+#include "support/LogCapture.h"
+
+namespace testing_support {
+
+/// An in-process headless engine per test: a fresh temporary folder for assets and data, the log
+/// captured, frames stepped by hand on the simulated clock (1/60 s of real time per frame).
+class EngineFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    EngineFixture();
+    ~EngineFixture() override;
+
+    void Step(int frames = 1);
+    /// Steps the frames that `seconds` of real time take, rounded up.
+    void StepSeconds(double seconds);
+
+    /// Writes a scene file into the test's assets folder ("Scenes/<name>.json").
+    void WriteScene(std::string_view name, std::string_view json);
+    /// Writes a resource file ("Resources/<path>.json").
+    void WriteResource(std::string_view path, std::string_view json);
+    /// Replaces the loaded scenes with one built from text, as a scene switch does.
+    void LoadSceneText(std::string_view json, std::string name = "Test");
+
+    platform::Engine& engine() { return *engine_; }
+    const std::filesystem::path& assetsDir() const { return assetsDir_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    LogCapture log;
+    platform::ComponentRegistry registry;
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path assetsDir_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace testing_support
