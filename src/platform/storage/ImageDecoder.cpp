@@ -19,6 +19,8 @@ constexpr std::array<std::byte, 8> kPngSignature{std::byte{0x89}, std::byte{'P'}
                                                  std::byte{0x1A}, std::byte{0x0A}};
 constexpr std::array<std::byte, 3> kJpegSignature{std::byte{0xFF}, std::byte{0xD8}, std::byte{0xFF}};
 constexpr int kChannels = 4;
+// Images come from the publisher's server too; a tiny file declaring a huge size must not exhaust memory.
+constexpr int kMaxSide = 8192;
 
 bool StartsWith(std::span<const std::byte> bytes, std::span<const std::byte> signature) {
     return bytes.size() >= signature.size() && std::ranges::equal(bytes.first(signature.size()), signature);
@@ -39,12 +41,18 @@ std::optional<Image> DecodeNamed(std::span<const std::byte> bytes, std::string_v
         return fail("not a PNG or JPEG image");
     }
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("data too large");
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
     int channelsInFile = 0;
+    if (stbi_info_from_memory(data, length, &width, &height, &channelsInFile) &&
+        (width > kMaxSide || height > kMaxSide)) {
+        return fail(std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than " +
+                    std::to_string(kMaxSide) + " on a side");
+    }
     std::unique_ptr<stbi_uc, StbImageFree> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                              &width, &height, &channelsInFile, kChannels));
+        stbi_load_from_memory(data, length, &width, &height, &channelsInFile, kChannels));
     if (!pixels) return fail(stbi_failure_reason() ? stbi_failure_reason() : "unknown reason");
     const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
     return Image{width, height, std::vector<std::uint8_t>(pixels.get(), pixels.get() + size)};

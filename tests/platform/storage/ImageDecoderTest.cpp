@@ -103,6 +103,13 @@ TEST_F(ImageDecoderTest, BrokenImagesAreRejectedWithAReason) {
     }
 }
 
+TEST_F(ImageDecoderTest, AnImageWiderThanTheLimitIsRefusedBeforeDecoding) {
+    const std::vector<std::uint8_t> row(8193 * 4, 255);
+    EXPECT_FALSE(ImageDecoder::Decode(EncodePng(row, 8193, 1)));
+    EXPECT_TRUE(log.Contains("8193 x 1 pixels is larger than 8192", LogLevel::Warning));
+    EXPECT_TRUE(ImageDecoder::Decode(EncodePng(std::vector<std::uint8_t>(8192 * 4, 255), 8192, 1)));
+}
+
 TEST_F(ImageDecoderTest, AFileThatIsMissingOrBrokenGivesNoImageAndNamesTheFile) {
     const auto missing = Folder() / "missing.png";
     EXPECT_FALSE(ImageDecoder::DecodeFile(missing));
