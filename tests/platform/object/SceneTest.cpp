@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Resources.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Template.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class Spinner : public Component {
+public:
+    float Speed = 1.0f;
+    Ref<GameObject> Target;
+    Ref<Spinner> Partner;
+    std::vector<Ref<Transform>> Points;
+    AuthoredEvent OnDone;
+    int toggles = 0;
+    float lastValue = 0.0f;
+    bool awakeSawPartner = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Speed", Speed);
+        v("Target", Target);
+        v("Partner", Partner);
+        v("Points", Points);
+        v("OnDone", OnDone);
+    }
+    void Awake() override { awakeSawPartner = static_cast<bool>(Partner); }
+    void Toggle() { ++toggles; }
+    void SetValue(float value) { lastValue = value; }
+};
+
+class Scenes : public testing_support::EngineFixture {
+protected:
+    Scenes() {
+        registry.Register<Spinner>("Spinner").Operation("Toggle", &Spinner::Toggle).Operation("SetValue",
+                                                                                              &Spinner::SetValue);
+    }
+};
+
+constexpr const char* kLevel = R"({"objects": [
+  {"id": "Root", "name": "Level", "tag": "GameController", "position": [1, 2, 3]},
+  {"id": "A", "name": "Alpha", "parent": "Root", "layer": "ignore", "position": [0, 0, 1],
+   "components": [{"type": "Spinner", "fields": {
+       "Speed": 2.5, "Target": "B", "Partner": "B", "Points": ["Root", "B"],
+       "OnDone": [{"target": "B", "component": "Spinner", "operation": "Toggle"},
+                  {"target": "B", "component": "Spinner", "operation": "SetValue", "argument": 0.75}]}}]},
+  {"id": "B", "name": "Beta", "active": false, "components": [{"type": "Spinner", "enabled": false}]}
+]})";
+
+}  // namespace
+
+TEST_F(Scenes, LoadsObjectsHierarchyComponentsFieldsReferencesAndCalls) {
+    LoadSceneText(kLevel, "Level");
+    EXPECT_FALSE(log.Contains("", LogLevel::Error));
+    GameObject* root = GameObject::FindWithTag("GameController");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "Level");
+    Transform* alpha = root->transform().Find("Alpha");
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->gameObject()->layer(), 8);
+    EXPECT_FLOAT_EQ(alpha->position().z, 4.0f);
+
+    auto* spinner = alpha->gameObject()->GetComponent<Spinner>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FLOAT_EQ(spinner->Speed, 2.5f);
+    ASSERT_TRUE(spinner->Target);
+    EXPECT_EQ(spinner->Target->name(), "Beta");
+    EXPECT_FALSE(spinner->Target->activeSelf());
+    EXPECT_TRUE(spinner->awakeSawPartner) << "references are wired before Awake";
+    ASSERT_EQ(spinner->Points.size(), 2u);
+    EXPECT_EQ(spinner->Points[0].Get(), &root->transform());
+
+    Spinner* beta = spinner->Partner.Get();
+    ASSERT_NE(beta, nullptr);
+    EXPECT_FALSE(beta->enabled());
+    spinner->OnDone.Invoke();
+    EXPECT_EQ(beta->toggles, 1);
+    EXPECT_FLOAT_EQ(beta->lastValue, 0.75f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Level");
+}
+
+TEST_F(Scenes, ContentErrorsNameTheFileAndObjectAndTheRestLoads) {
+    LoadSceneText(R"({"objects": [
+      {"id": "Good", "components": [{"type": "Spinner", "fields": {"Speed": 3}}]},
+      {"id": "Odd", "components": [{"type": "Wobbler"}]},
+      {"id": "Bad", "components": [{"type": "Spinner", "fields": {"Speed": "fast", "Target": "Nowhere",
+         "OnDone": [{"target": "Good", "component": "Spinner", "operation": "Explode"}]}}]},
+      {"id": "Lost", "parent": "Ghost"}
+    ]})",
+                  "Broken");
+    EXPECT_TRUE(log.Contains("Broken: object 'Odd': unknown component type 'Wobbler'", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Broken: object 'Bad': Spinner field 'Speed': expected a number", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Broken: object 'Bad': Spinner field 'Target': dangling reference to 'Nowhere'"));
+    EXPECT_TRUE(log.Contains("unknown operation 'Explode' of Spinner", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Broken: object 'Lost': dangling parent 'Ghost'", LogLevel::Error));
+    ASSERT_NE(GameObject::Find("Good"), nullptr);
+    EXPECT_FLOAT_EQ(GameObject::Find("Good")->GetComponent<Spinner>()->Speed, 3.0f);
+    EXPECT_NE(GameObject::Find("Bad")->GetComponent<Spinner>(), nullptr);
+    EXPECT_NE(GameObject::Find("Odd"), nullptr);
+}
+
+TEST_F(Scenes, MalformedFilesAreReportedAndLoadNothing) {
+    for (const char* text : {"{\"objects\": [", "[]", "{\"things\": []}"}) {
+        log.Clear();
+        EXPECT_EQ(Template::Parse(text, "Scenes/Bad.json"), nullptr);
+        EXPECT_TRUE(log.Contains("Scenes/Bad.json", LogLevel::Error)) << text;
+    }
+}
+
+TEST_F(Scenes, LoadSceneReplacesAtTheEndOfTheFrameKeepingDontDestroyOnLoad) {
+    WriteScene("First", R"({"objects": [{"id": "One"}, {"id": "Kept"}]})");
+    WriteScene("Second", R"({"objects": [{"id": "Two"}]})");
+    SceneManager::LoadScene("First");
+    EXPECT_EQ(GameObject::Find("One"), nullptr) << "nothing happens before the frame ends";
+    Step();
+    ASSERT_NE(GameObject::Find("One"), nullptr);
+    Ref<GameObject> one(GameObject::Find("One"));
+    Object::DontDestroyOnLoad(GameObject::Find("Kept"));
+
+    SceneManager::LoadScene("Second");
+    Step();
+    EXPECT_FALSE(one);
+    EXPECT_NE(GameObject::Find("Kept"), nullptr);
+    EXPECT_NE(GameObject::Find("Two"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+
+    SceneManager::LoadScene("Missing");
+    Step();
+    EXPECT_TRUE(log.Contains("Scene 'Missing' does not exist", LogLevel::Error));
+    EXPECT_NE(GameObject::Find("Two"), nullptr);
+}
+
+TEST_F(Scenes, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
+    WriteScene("Next", R"({"objects": [{"id": "Arrived"}]})");
+    auto load = SceneManager::LoadSceneAsync("Next");
+    ASSERT_TRUE(load);
+    load->SetAllowSceneActivation(false);
+    EXPECT_FLOAT_EQ(load->progress(), 0.0f);
+    Step(10);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(GameObject::Find("Arrived"), nullptr);
+    load->SetAllowSceneActivation(true);
+    Step();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_NE(GameObject::Find("Arrived"), nullptr);
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+}
+
+TEST_F(Scenes, TemplatesLoadByResourcePathAndInstantiateUnderAParent) {
+    WriteResource("Props/Crate", R"({"objects": [
+      {"id": "Crate", "tag": "Box", "components": [{"type": "Spinner", "fields": {"Partner": "Lid"}}]},
+      {"id": "Lid", "parent": "Crate", "position": [0, 1, 0], "components": [{"type": "Spinner"}]}]})");
+    auto crate = Resources::Load<Template>("Props/Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(Resources::Load<Template>("Props/Crate"), crate) << "cached";
+    auto* holder = GameObject::Create("Holder");
+    holder->transform().SetPosition({5, 0, 0});
+    GameObject* first = Object::Instantiate(*crate, &holder->transform());
+    GameObject* second = Object::Instantiate(*crate);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->transform().parent(), &holder->transform());
+    EXPECT_FLOAT_EQ(first->transform().Find("Lid")->position().x, 5.0f);
+    EXPECT_EQ(first->GetComponent<Spinner>()->Partner.Get(), first->transform().Find("Lid")->gameObject()->GetComponent<Spinner>())
+        << "references stay inside each copy";
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Box").size(), 2u);
+
+    EXPECT_EQ(Resources::Load<Template>("Props/Missing"), nullptr);
+    EXPECT_EQ(Resources::Load<Template>("../outside"), nullptr);
+    EXPECT_TRUE(log.Contains("steps outside", LogLevel::Error));
+}
+
+TEST_F(Scenes, SceneObjectsCanBeTemplateInstances) {
+    WriteResource("Props/Crate", R"({"objects": [{"id": "Crate", "tag": "Box"}]})");
+    LoadSceneText(R"({"objects": [{"id": "Floor"},
+        {"id": "C1", "template": "Props/Crate", "name": "Crate 1", "parent": "Floor", "position": [2, 0, 0]},
+        {"id": "C2", "template": "Props/Nope"}]})");
+    GameObject* crate = GameObject::Find("Crate 1");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->tag(), "Box");
+    EXPECT_EQ(crate->transform().parent()->gameObject()->name(), "Floor");
+    EXPECT_TRUE(log.Contains("object 'C2': template 'Props/Nope' gave no object", LogLevel::Error));
+}
