@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/object/Template.h"
+#include "platform/storage/DataFolder.h"
 
 namespace testing_support {
 namespace {
@@ -28,6 +29,7 @@ EngineFixture::EngineFixture()
     : root_(FreshFolder()), assetsDir_(root_ / "assets"), dataDir_(root_ / "data") {
     std::filesystem::create_directories(assetsDir_);
     std::filesystem::create_directories(dataDir_);
+    platform::DataFolder::Set(dataDir_);
     engine_ = std::make_unique<platform::Engine>(platform::EngineSettings{assetsDir_, 1280, 720}, registry);
 }
 

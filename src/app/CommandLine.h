@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace app {
+
+/// The game's command line. Unknown flags and bad values are refused with a usage line.
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::uint64_t> frames;  ///< stop after this many frames (exit code 0)
+    std::optional<std::string> dataDir;
+    std::string assets = "assets";
+    std::string scene = "SplashScreen";
+    platform::LogLevel logLevel = platform::LogLevel::Info;
+
+    struct Result;
+    static Result Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};
+
+struct CommandLine::Result {
+    std::optional<CommandLine> options;
+    std::string error;  ///< set when options is none
+};
+
+}  // namespace app

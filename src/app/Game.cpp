@@ -1,0 +1,59 @@
+#include "Game.h"
+
+#include <cstdio>
+
+#include "platform/log/Log.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/Engine.h"
+#include "platform/object/Template.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/time/Time.h"
+#include "showcase/ShowcaseComponents.h"
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+int RunHeadless(Engine& engine, const CommandLine& options) {
+    std::uint64_t frame = 0;
+    while (!options.frames || frame < *options.frames) {
+        engine.Step(kHeadlessFrame);
+        ++frame;
+    }
+    std::printf("ricochet: ran %llu frames headless (%.2f s of game time), ending in scene '%s' with %zu objects\n",
+                static_cast<unsigned long long>(frame), engine.clock().time, engine.activeSceneName().c_str(),
+                engine.objects().size());
+    return 0;
+}
+
+}  // namespace
+
+void RegisterAllComponents(ComponentRegistry& registry) { RegisterShowcaseComponents(registry); }
+
+int RunGame(const CommandLine& options) {
+    Log::SetMinimumLevel(options.logLevel);
+    if (!options.headless) {
+        std::fprintf(stderr, "ricochet: the game window arrives with the rendering work; run with --headless for now\n");
+        return 2;
+    }
+    if (options.dataDir) DataFolder::Set(*options.dataDir);
+
+    ComponentRegistry registry;
+    RegisterAllComponents(registry);
+    Engine engine(EngineSettings{options.assets, 1280, 720}, registry);
+    if (!engine.SceneExists(options.scene)) {
+        std::fprintf(stderr, "ricochet: scene '%s' does not exist in %s/Scenes\n", options.scene.c_str(),
+                     options.assets.c_str());
+        return 1;
+    }
+    auto scene = Template::Read(options.assets + "/Scenes/" + options.scene + ".json", "Scenes/" + options.scene + ".json");
+    if (!scene) return 1;
+    engine.LoadSceneNow(*scene, options.scene);
+    return RunHeadless(engine, options);
+}
+
+}  // namespace app

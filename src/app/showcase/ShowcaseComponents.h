@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace app {
+
+/// The components of the engine's sample scene.
+void RegisterShowcaseComponents(platform::ComponentRegistry& registry);
+
+}  // namespace app
