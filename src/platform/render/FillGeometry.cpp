@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cmath>
 #include <numbers>
 
@@ -62,7 +63,9 @@ void AddRadial(const Rect& rect, const ImageFill& fill, float amount, std::vecto
                                      std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : INFINITY);
         return centre + d * reach;
     };
-    std::array<float, 6> angles{};
+    // Unused slots sort to the end.
+    std::array<float, 6> angles;
+    angles.fill(INFINITY);
     std::size_t count = 0;
     angles[count++] = 0.0f;
     for (glm::vec2 corner : {glm::vec2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
@@ -72,7 +75,7 @@ void AddRadial(const Rect& rect, const ImageFill& fill, float amount, std::vecto
         if (angle < sweep) angles[count++] = angle;
     }
     angles[count++] = sweep;
-    std::sort(angles.begin(), angles.begin() + static_cast<std::ptrdiff_t>(count));
+    std::sort(angles.begin(), angles.end());
     for (std::size_t i = 0; i + 1 < count; ++i) {
         triangles.insert(triangles.end(), {centre, border(angles[i]), border(angles[i + 1])});
     }
