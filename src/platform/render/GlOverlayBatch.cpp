@@ -16,28 +16,34 @@ GlOverlayBatch::GlOverlayBatch(const GlApi& gl)
     : gl_(&gl), vertexArray_(gl, GlObject::Kind::VertexArray), buffer_(gl, GlObject::Kind::Buffer) {
     gl.BindVertexArray(vertexArray_.Name());
     gl.BindBuffer(GL_ARRAY_BUFFER, buffer_.Name());
-    constexpr GLsizei stride = sizeof(Vertex);
+    constexpr GLsizei stride = sizeof(StoredVertex);
     gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, position)));
     gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, uv)));
     gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, colour)));
-    for (GLuint location = 0; location < 3; ++location) gl.EnableVertexAttribArray(location);
+    gl.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(StoredVertex, kind)));
+    for (GLuint location = 0; location < 4; ++location) gl.EnableVertexAttribArray(location);
     gl.BindVertexArray(0);
 }
 
-GlOverlayBatch::Run& GlOverlayBatch::RunFor(GLuint texture) {
-    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, 0});
-    return runs_.back();
+void GlOverlayBatch::Append(Source source, std::initializer_list<const Vertex*> vertices) {
+    const bool image = source.kind == Source::Kind::Image, glyphs = source.kind == Source::Kind::Glyphs;
+    Run* run = runs_.empty() ? nullptr : &runs_.back();
+    const bool fits = run != nullptr && (!image || run->image == 0 || run->image == source.texture) &&
+                      (!glyphs || run->glyphs == 0 || run->glyphs == source.texture);
+    if (!fits) run = &runs_.emplace_back();
+    if (image) run->image = source.texture;
+    if (glyphs) run->glyphs = source.texture;
+    run->count += static_cast<GLsizei>(vertices.size());
+    const auto kind = static_cast<float>(source.kind);
+    for (const Vertex* vertex : vertices) vertices_.push_back({*vertex, kind});
 }
 
-void GlOverlayBatch::AddTriangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c) {
-    RunFor(texture).count += 3;
-    vertices_.insert(vertices_.end(), {a, b, c});
+void GlOverlayBatch::AddTriangle(Source source, const Vertex& a, const Vertex& b, const Vertex& c) {
+    Append(source, {&a, &b, &c});
 }
 
-void GlOverlayBatch::AddQuad(GLuint texture, const std::array<Vertex, 4>& corners) {
-    RunFor(texture).count += 6;
-    vertices_.insert(vertices_.end(),
-                     {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+void GlOverlayBatch::AddQuad(Source source, const std::array<Vertex, 4>& corners) {
+    Append(source, {&corners[0], &corners[1], &corners[2], &corners[0], &corners[2], &corners[3]});
 }
 
 int GlOverlayBatch::Flush() {
@@ -45,11 +51,14 @@ int GlOverlayBatch::Flush() {
     const GlApi& gl = *gl_;
     gl.BindVertexArray(vertexArray_.Name());
     gl.BindBuffer(GL_ARRAY_BUFFER, buffer_.Name());
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(StoredVertex)),
                   vertices_.data(), GL_STREAM_DRAW);
     GLint first = 0;
     for (const Run& run : runs_) {
-        gl.BindTexture(GL_TEXTURE_2D, run.texture);
+        gl.ActiveTexture(GL_TEXTURE1);
+        gl.BindTexture(GL_TEXTURE_2D, run.glyphs);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.BindTexture(GL_TEXTURE_2D, run.image);
         gl.DrawArrays(GL_TRIANGLES, first, run.count);
         first += run.count;
     }

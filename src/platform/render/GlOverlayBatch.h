@@ -12,8 +12,10 @@
 
 namespace platform {
 
-/// Coloured, textured triangles drawn in submission order from one streamed buffer, one call per run of
-/// the same texture: lines and sprites in the world, rects, fills and glyphs in the UI.
+/// Coloured triangles drawn in submission order from one streamed buffer: lines and sprites in the world,
+/// rects, fills and glyphs in the UI. Each vertex says whether it samples an image, a glyph atlas or
+/// nothing, so a button and its label share one call; a new call starts only when a second image or
+/// atlas is needed.
 class GlOverlayBatch {
 public:
     struct Vertex {
@@ -21,28 +23,40 @@ public:
         glm::vec2 uv{0.0f};
         glm::vec4 colour{1.0f};
     };
+    /// What the triangles' colour is multiplied by.
+    struct Source {
+        enum class Kind { Plain, Image, Glyphs };
+        Kind kind = Kind::Plain;
+        GLuint texture = 0;
+    };
 
     explicit GlOverlayBatch(const GlApi& gl);
 
-    void AddTriangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    void AddTriangle(Source source, const Vertex& a, const Vertex& b, const Vertex& c);
     /// Corners in order around the quad.
-    void AddQuad(GLuint texture, const std::array<Vertex, 4>& corners);
+    void AddQuad(Source source, const std::array<Vertex, 4>& corners);
     bool Empty() const { return vertices_.empty(); }
-    /// The overlay program must be in use with its transform set. Returns the calls made.
+    /// The overlay program must be in use with its transform set, images on texture unit 0 and glyph
+    /// atlases on unit 1. Returns the calls made.
     int Flush();
 
 private:
+    struct StoredVertex {
+        Vertex vertex;
+        float kind;
+    };
     struct Run {
-        GLuint texture;
-        GLsizei count;
+        GLuint image = 0;
+        GLuint glyphs = 0;
+        GLsizei count = 0;
     };
 
-    Run& RunFor(GLuint texture);
+    void Append(Source source, std::initializer_list<const Vertex*> vertices);
 
     const GlApi* gl_;
     GlObject vertexArray_;
     GlObject buffer_;
-    std::vector<Vertex> vertices_;
+    std::vector<StoredVertex> vertices_;
     std::vector<Run> runs_;
 };
 

@@ -62,22 +62,35 @@ constexpr const char* kOverlayVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
+layout(location = 3) in float aKind;
 uniform mat4 uTransform;
 out vec2 vUv;
 out vec4 vColour;
+flat out float vKind;
 void main() {
     gl_Position = uTransform * vec4(aPosition, 1.0);
     vUv = aUv;
     vColour = aColour;
+    vKind = aKind;
 }
 )";
 
 constexpr const char* kOverlayFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColour;
+flat in float vKind;
 uniform sampler2D uTexture;
+uniform sampler2D uGlyphs;
 out vec4 outColour;
-void main() { outColour = texture(uTexture, vUv) * vColour; }
+void main() {
+    vec4 texel = vec4(1.0);
+    if (vKind > 1.5) {
+        texel.a = texture(uGlyphs, vUv).r;
+    } else if (vKind > 0.5) {
+        texel = texture(uTexture, vUv);
+    }
+    outColour = texel * vColour;
+}
 )";
 
 glm::vec2 MapUv(glm::vec2 position, const Rect& rect, const Rect& uv) {
@@ -122,6 +135,7 @@ GlRenderer::GlRenderer(PassKey, std::unique_ptr<GlApi> gl, GlProgram meshProgram
         program->Use();
         gl_->Uniform1i(program->Uniform("uTexture"), 0);
     }
+    gl_->Uniform1i(overlayProgram_.Uniform("uGlyphs"), 1);
     gl_->ActiveTexture(GL_TEXTURE0);
     gl_->BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl_->CullFace(GL_BACK);
@@ -141,13 +155,6 @@ GlObject GlRenderer::UploadTexture(glm::ivec2 size, GLenum format, const void* p
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (format == GL_RED) {
-        // Glyph coverage becomes alpha over white, so text shares the tinted-texture path of images.
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-    }
     return texture;
 }
 
@@ -186,11 +193,17 @@ void GlRenderer::ReportStale(const char* what, bool& reported) {
                "; it is skipped (reported once)");
 }
 
-GLuint GlRenderer::TextureName(TextureHandle texture) {
-    if (!texture) return white_.Name();
-    if (const GlObject* found = texturePool_.Find(texture)) return found->Name();
-    ReportStale("texture", reportedStaleTexture_);
-    return white_.Name();
+const GlObject* GlRenderer::FindTexture(TextureHandle texture) {
+    if (!texture) return nullptr;
+    const GlObject* found = texturePool_.Find(texture);
+    if (found == nullptr) ReportStale("texture", reportedStaleTexture_);
+    return found;
+}
+
+GlOverlayBatch::Source GlRenderer::ImageSource(TextureHandle texture) {
+    const GlObject* found = FindTexture(texture);
+    if (found == nullptr) return {};
+    return {GlOverlayBatch::Source::Kind::Image, found->Name()};
 }
 
 GLuint GlRenderer::FontTexture(const Font& font) {
@@ -224,8 +237,9 @@ void GlRenderer::DrawMesh(MeshHandle mesh, const glm::mat4& model, const Materia
         ReportStale("mesh", reportedStaleMesh_);
         return;
     }
-    meshes_.Add({found->vertexArray.Name(), found->indexCount, TextureName(material.texture), material.lit,
-                 material.colour},
+    const GlObject* texture = FindTexture(material.texture);
+    meshes_.Add({found->vertexArray.Name(), found->indexCount, (texture ? *texture : white_).Name(),
+                 material.lit, material.colour},
                 model);
 }
 
@@ -233,16 +247,16 @@ void GlRenderer::DrawLine(std::span<const glm::vec3> points, float width, glm::v
     ribbon_.clear();
     LineRibbon::Build(points, width, eye_, ribbon_);
     for (std::size_t i = 0; i + 3 < ribbon_.size(); i += 2) {
-        world_.AddQuad(white_.Name(), {{{ribbon_[i], {0, 0}, colour},
-                                        {ribbon_[i + 2], {1, 0}, colour},
-                                        {ribbon_[i + 3], {1, 1}, colour},
-                                        {ribbon_[i + 1], {0, 1}, colour}}});
+        world_.AddQuad({}, {{{ribbon_[i], {0, 0}, colour},
+                             {ribbon_[i + 2], {1, 0}, colour},
+                             {ribbon_[i + 3], {1, 1}, colour},
+                             {ribbon_[i + 1], {0, 1}, colour}}});
     }
 }
 
 void GlRenderer::DrawSprite(const Sprite& sprite) {
     const auto corners = SpriteQuad::Corners(sprite, cameraRight_, cameraUp_);
-    world_.AddQuad(TextureName(sprite.texture), {{{corners[0], {0, 0}, sprite.colour},
+    world_.AddQuad(ImageSource(sprite.texture), {{{corners[0], {0, 0}, sprite.colour},
                                                   {corners[1], {1, 0}, sprite.colour},
                                                   {corners[2], {1, 1}, sprite.colour},
                                                   {corners[3], {0, 1}, sprite.colour}}});
@@ -251,7 +265,7 @@ void GlRenderer::DrawSprite(const Sprite& sprite) {
 void GlRenderer::DrawUiRect(const UiRect& rect) {
     const Rect& r = rect.rect;
     const Rect& uv = rect.uv;
-    ui_.AddQuad(TextureName(rect.texture),
+    ui_.AddQuad(ImageSource(rect.texture),
                 {UiVertex(r.Min(), uv.Min(), rect.colour),
                  UiVertex({r.x + r.width, r.y}, {uv.x + uv.width, uv.y}, rect.colour),
                  UiVertex(r.Max(), uv.Max(), rect.colour),
@@ -261,10 +275,10 @@ void GlRenderer::DrawUiRect(const UiRect& rect) {
 void GlRenderer::DrawUiImage(const UiRect& rect, const ImageFill& fill) {
     fill_.clear();
     FillGeometry::Build(rect.rect, fill, fill_);
-    const GLuint texture = TextureName(rect.texture);
+    const GlOverlayBatch::Source source = ImageSource(rect.texture);
     const auto vertex = [&](glm::vec2 p) { return UiVertex(p, MapUv(p, rect.rect, rect.uv), rect.colour); };
     for (std::size_t i = 0; i + 2 < fill_.size(); i += 3) {
-        ui_.AddTriangle(texture, vertex(fill_[i]), vertex(fill_[i + 1]), vertex(fill_[i + 2]));
+        ui_.AddTriangle(source, vertex(fill_[i]), vertex(fill_[i + 1]), vertex(fill_[i + 2]));
     }
 }
 
@@ -272,12 +286,12 @@ void GlRenderer::DrawText(std::span<const TextRun> runs, const TextStyle& style,
     const Font& font = Fonts().Get(style.fontStyle, style.fontSize);
     if (font.AtlasPixels().empty()) return;
     layout_.Build(font, runs, style, rect);
-    const GLuint texture = FontTexture(font);
+    const GlOverlayBatch::Source glyphs{GlOverlayBatch::Source::Kind::Glyphs, FontTexture(font)};
     for (const TextLayout::PlacedGlyph& g : layout_.Glyphs()) {
-        ui_.AddQuad(texture, {UiVertex(g.min, g.uvMin, g.colour),
-                              UiVertex({g.max.x, g.min.y}, {g.uvMax.x, g.uvMin.y}, g.colour),
-                              UiVertex(g.max, g.uvMax, g.colour),
-                              UiVertex({g.min.x, g.max.y}, {g.uvMin.x, g.uvMax.y}, g.colour)});
+        ui_.AddQuad(glyphs, {UiVertex(g.min, g.uvMin, g.colour),
+                             UiVertex({g.max.x, g.min.y}, {g.uvMax.x, g.uvMin.y}, g.colour),
+                             UiVertex(g.max, g.uvMax, g.colour),
+                             UiVertex({g.min.x, g.max.y}, {g.uvMin.x, g.uvMax.y}, g.colour)});
     }
 }
 

@@ -43,6 +43,8 @@ public:
     void EndFrame() override;
     std::optional<Image> CapturePixels() override;
 
+    /// Blocks until the GPU has carried out every submitted draw, so a measurement covers the drawing itself.
+    void WaitUntilDrawn() const { gl_->Finish(); }
     /// GL draw calls of the last finished frame, for benchmarks and budgets.
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
 
@@ -51,7 +53,9 @@ protected:
     TextureHandle AddTexture(const Image& image) override;
 
 private:
-    GLuint TextureName(TextureHandle texture);
+    /// Null for no texture and for a stale handle (reported).
+    const GlObject* FindTexture(TextureHandle texture);
+    GlOverlayBatch::Source ImageSource(TextureHandle texture);
     GLuint FontTexture(const Font& font);
     GlObject UploadTexture(glm::ivec2 size, GLenum format, const void* pixels);
     void FlushWorld();
