@@ -151,7 +151,10 @@ GlObject GlRenderer::UploadTexture(glm::ivec2 size, GLenum format, const void* p
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLint internal = format == GL_RED ? GL_R8 : GL_RGBA8;
     gl.TexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, pixels);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Images shrink with distance in the world; glyphs are always drawn at their baked size.
+    const bool mipmapped = format == GL_RGBA;
+    if (mipmapped) gl.GenerateMipmap(GL_TEXTURE_2D);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -138,6 +138,24 @@ TEST_F(Windowed, DrawsEveryKindOfDrawWhereItWasAskedFor) {
     EXPECT_EQ(written->rgba, frame->rgba);
 }
 
+TEST_F(Windowed, ReportsResizesAndQuitsAndHandsEveryEventOn) {
+    SDL_SetWindowSize(window->Handle(), 240, 320);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    int windowEvents = 0, quits = 0;
+    const Window::Events events = window->PollEvents([&](const SDL_Event& e) {
+        windowEvents += e.type == SDL_WINDOWEVENT;
+        quits += e.type == SDL_QUIT;
+    });
+    EXPECT_TRUE(events.resized);
+    EXPECT_TRUE(events.quitRequested);
+    EXPECT_GE(windowEvents, 1);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(window->IsPortrait());
+    EXPECT_FALSE(window->PollEvents(nullptr).resized);
+}
+
 TEST_F(Windowed, ShadesByTheLightAndBlendsTranslucentMeshesOverOpaqueOnes) {
     const MeshHandle box = renderer->CreateMesh(MeshPrimitives::Box(glm::vec3(2)));
     renderer->SetLight({.direction = {0, 0, 1}, .colour = {1, 1, 1}, .ambient = 0.25f});  // from behind

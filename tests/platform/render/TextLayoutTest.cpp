@@ -88,6 +88,13 @@ struct AlignmentCase {
     float top;  // expected top of the text, as a share of the free height
 };
 
+std::string AlignmentName(const testing::TestParamInfo<AlignmentCase>& info) {
+    constexpr std::array kHorizontal{"Left", "Centre", "Right"};
+    constexpr std::array kVertical{"Top", "Middle", "Bottom"};
+    return std::string(kHorizontal[static_cast<int>(info.param.horizontal)]) +
+           kVertical[static_cast<int>(info.param.vertical)];
+}
+
 class Alignments : public Text, public testing::WithParamInterface<AlignmentCase> {};
 
 TEST_P(Alignments, PlaceTheTextInTheRect) {
@@ -112,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AlignmentCase{HorizontalAlignment::Left, VerticalAlignment::Top, 0, 0},
                     AlignmentCase{HorizontalAlignment::Centre, VerticalAlignment::Middle, 0.5f, 0.5f},
                     AlignmentCase{HorizontalAlignment::Right, VerticalAlignment::Bottom, 1, 1},
-                    AlignmentCase{HorizontalAlignment::Centre, VerticalAlignment::Bottom, 0.5f, 1}));
+                    AlignmentCase{HorizontalAlignment::Centre, VerticalAlignment::Bottom, 0.5f, 1}),
+    AlignmentName);
 
 TEST_F(Text, ColoursEachGlyphByItsRunAndSkipsSpaces) {
     const std::array runs{TextRun{"By playing you ", {1, 1, 1, 1}}, TextRun{"agree", {0, 0.5f, 1, 1}},
