@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "support/LogCapture.h"
+
+using platform::AudioClip;
+using platform::LogLevel;
+
+namespace {
+
+const std::filesystem::path kAudio = std::filesystem::path(RICOCHET_SOURCE_DIR) / "assets/Resources/Audio";
+
+struct ShippedClip {
+    const char* file;
+    float shortest;
+    float longest;
+};
+
+void PrintTo(const ShippedClip& c, std::ostream* out) {
+    *out << c.file;
+}
+
+class ShippedClips : public ::testing::TestWithParam<ShippedClip> {};
+
+TEST_P(ShippedClips, LoadsWithItsLengthAndNeitherClipsNorIsSilent) {
+    const ShippedClip& c = GetParam();
+    const auto clip = AudioClip::Load(kAudio / c.file);
+    ASSERT_TRUE(clip) << c.file;
+    EXPECT_EQ(clip->Name(), std::filesystem::path(c.file).stem().string());
+    EXPECT_GE(clip->Length(), c.shortest);
+    EXPECT_LE(clip->Length(), c.longest);
+    const auto samples = clip->Samples();
+    const auto [low, high] = std::ranges::minmax(samples);
+    EXPECT_GT(low, -32768) << "clipped";
+    EXPECT_LT(high, 32767) << "clipped";
+    EXPECT_GT(high, 32767 / 4) << "nearly silent";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, ShippedClips,
+    ::testing::Values(
+        ShippedClip{"GameSplash.ogg", 1.2f, 1.8f}, ShippedClip{"MenusMusic.ogg", 12.0f, 16.0f},
+        ShippedClip{"GamePlayMusic.ogg", 12.0f, 16.0f}, ShippedClip{"LevelComplete.ogg", 1.5f, 2.5f},
+        ShippedClip{"LevelFailed.ogg", 1.5f, 2.5f}, ShippedClip{"ButtonPressed.wav", 0.02f, 0.2f},
+        ShippedClip{"CountDown.wav", 0.02f, 0.3f}, ShippedClip{"VirtualItemPurchased.ogg", 0.2f, 1.2f},
+        ShippedClip{"Shooting.ogg", 0.1f, 0.6f}, ShippedClip{"PlayerShot.ogg", 0.1f, 0.6f}),
+    [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
+
+TEST(AudioClip, WavKeepsItsExactFrameCount) {
+    const auto clip = AudioClip::Load(kAudio / "CountDown.wav");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->SampleRate(), 44100);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(clip->Frames()) / 44100.0f);
+}
+
+std::string Head(const char* file, std::size_t bytes) {
+    std::ifstream in(kAudio / file, std::ios::binary);
+    std::string content(bytes, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(bytes));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    return content;
+}
+
+struct BrokenFile {
+    const char* name;
+    std::string content;
+    const char* reason;
+};
+
+void PrintTo(const BrokenFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BrokenFiles : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenFiles, GiveNoClipAndLogThePathAndTheReason) {
+    const BrokenFile& c = GetParam();
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / c.name;
+    std::ofstream(path, std::ios::binary) << c.content;
+    testing_support::LogCapture log;
+    EXPECT_FALSE(AudioClip::Load(path));
+    EXPECT_TRUE(log.Contains("'" + path.string() + "' not loaded", LogLevel::Error));
+    EXPECT_TRUE(log.Contains(c.reason, LogLevel::Error));
+    std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFiles,
+    ::testing::Values(BrokenFile{"Empty.wav", "", "neither a WAV nor an Ogg"},
+                      BrokenFile{"Text.ogg", "not audio at all", "neither a WAV nor an Ogg"},
+                      BrokenFile{"HeaderOnly.wav", Head("CountDown.wav", 16), "WAVE"},
+                      BrokenFile{"CutShort.wav", Head("CountDown.wav", 3000), "WAVE data"},
+                      BrokenFile{"Garbage.ogg", "OggS" + std::string(200, '\x7f'),
+                                 "not a readable Ogg Vorbis"},
+                      BrokenFile{"CutShort.ogg", Head("MenusMusic.ogg", 30000), "truncated"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, '.');
+        return name;
+    });
+
+TEST(AudioClip, FolderIsNoClip) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(AudioClip::Load(kAudio));
+    EXPECT_TRUE(log.Contains("does not exist or cannot be read", LogLevel::Error));
+}
+
+TEST(AudioClip, MissingFileIsLoggedWithItsPath) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(AudioClip::Load(kAudio / "NoSuchSound.ogg"));
+    EXPECT_TRUE(log.Contains("NoSuchSound.ogg", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("does not exist", LogLevel::Error));
+}
+
+TEST(AudioClip, CreateRefusesAFormatWithoutWholeFrames) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(AudioClip::Create("NoRate", 0, 1, std::vector<std::int16_t>(10)));
+    EXPECT_FALSE(AudioClip::Create("NoChannels", 1000, 0, std::vector<std::int16_t>(10)));
+    EXPECT_FALSE(AudioClip::Create("HalfAFrame", 1000, 2, std::vector<std::int16_t>(1)));
+    const auto trimmed = AudioClip::Create("Odd", 1000, 2, std::vector<std::int16_t>(5));
+    ASSERT_TRUE(trimmed);
+    EXPECT_EQ(trimmed->Frames(), 2u);
+    EXPECT_EQ(trimmed->Samples().size(), 4u);
+}
+
+}  // namespace
