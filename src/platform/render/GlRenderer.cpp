@@ -99,8 +99,19 @@ glm::vec2 MapUv(glm::vec2 position, const Rect& rect, const Rect& uv) {
     return uv.Min() + t * glm::vec2(uv.width, uv.height);
 }
 
-GlOverlayBatch::Vertex UiVertex(glm::vec2 position, glm::vec2 uv, glm::vec4 colour) {
-    return {{position, 0.0f}, uv, colour};
+/// Corners top left, top right, bottom right, bottom left, textured from the top-left uv to the bottom-right.
+std::array<GlOverlayBatch::Vertex, 4> Quad(const std::array<glm::vec3, 4>& corners, glm::vec2 uvMin,
+                                           glm::vec2 uvMax, glm::vec4 colour) {
+    return {{{corners[0], uvMin, colour},
+             {corners[1], {uvMax.x, uvMin.y}, colour},
+             {corners[2], uvMax, colour},
+             {corners[3], {uvMin.x, uvMax.y}, colour}}};
+}
+
+std::array<GlOverlayBatch::Vertex, 4> ScreenQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                                                 glm::vec2 uvMax, glm::vec4 colour) {
+    return Quad({glm::vec3(min, 0), {max.x, min.y, 0}, glm::vec3(max, 0), {min.x, max.y, 0}}, uvMin, uvMax,
+                colour);
 }
 
 }  // namespace
@@ -250,36 +261,28 @@ void GlRenderer::DrawLine(std::span<const glm::vec3> points, float width, glm::v
     ribbon_.clear();
     LineRibbon::Build(points, width, eye_, ribbon_);
     for (std::size_t i = 0; i + 3 < ribbon_.size(); i += 2) {
-        world_.AddQuad({}, {{{ribbon_[i], {0, 0}, colour},
-                             {ribbon_[i + 2], {1, 0}, colour},
-                             {ribbon_[i + 3], {1, 1}, colour},
-                             {ribbon_[i + 1], {0, 1}, colour}}});
+        world_.AddQuad(
+            {}, Quad({ribbon_[i], ribbon_[i + 2], ribbon_[i + 3], ribbon_[i + 1]}, {0, 0}, {1, 1}, colour));
     }
 }
 
 void GlRenderer::DrawSprite(const Sprite& sprite) {
     const auto corners = SpriteQuad::Corners(sprite, cameraRight_, cameraUp_);
-    world_.AddQuad(ImageSource(sprite.texture), {{{corners[0], {0, 0}, sprite.colour},
-                                                  {corners[1], {1, 0}, sprite.colour},
-                                                  {corners[2], {1, 1}, sprite.colour},
-                                                  {corners[3], {0, 1}, sprite.colour}}});
+    world_.AddQuad(ImageSource(sprite.texture), Quad(corners, {0, 0}, {1, 1}, sprite.colour));
 }
 
 void GlRenderer::DrawUiRect(const UiRect& rect) {
-    const Rect& r = rect.rect;
-    const Rect& uv = rect.uv;
     ui_.AddQuad(ImageSource(rect.texture),
-                {UiVertex(r.Min(), uv.Min(), rect.colour),
-                 UiVertex({r.x + r.width, r.y}, {uv.x + uv.width, uv.y}, rect.colour),
-                 UiVertex(r.Max(), uv.Max(), rect.colour),
-                 UiVertex({r.x, r.y + r.height}, {uv.x, uv.y + uv.height}, rect.colour)});
+                ScreenQuad(rect.rect.Min(), rect.rect.Max(), rect.uv.Min(), rect.uv.Max(), rect.colour));
 }
 
 void GlRenderer::DrawUiImage(const UiRect& rect, const ImageFill& fill) {
     fill_.clear();
     FillGeometry::Build(rect.rect, fill, fill_);
     const GlOverlayBatch::Source source = ImageSource(rect.texture);
-    const auto vertex = [&](glm::vec2 p) { return UiVertex(p, MapUv(p, rect.rect, rect.uv), rect.colour); };
+    const auto vertex = [&](glm::vec2 p) {
+        return GlOverlayBatch::Vertex{glm::vec3(p, 0), MapUv(p, rect.rect, rect.uv), rect.colour};
+    };
     for (std::size_t i = 0; i + 2 < fill_.size(); i += 3) {
         ui_.AddTriangle(source, vertex(fill_[i]), vertex(fill_[i + 1]), vertex(fill_[i + 2]));
     }
@@ -291,10 +294,7 @@ void GlRenderer::DrawText(std::span<const TextRun> runs, const TextStyle& style,
     layout_.Build(font, runs, style, rect);
     const GlOverlayBatch::Source glyphs{GlOverlayBatch::Source::Kind::Glyphs, FontTexture(font)};
     for (const TextLayout::PlacedGlyph& g : layout_.Glyphs()) {
-        ui_.AddQuad(glyphs, {UiVertex(g.min, g.uvMin, g.colour),
-                             UiVertex({g.max.x, g.min.y}, {g.uvMax.x, g.uvMin.y}, g.colour),
-                             UiVertex(g.max, g.uvMax, g.colour),
-                             UiVertex({g.min.x, g.max.y}, {g.uvMin.x, g.uvMax.y}, g.colour)});
+        ui_.AddQuad(glyphs, ScreenQuad(g.min, g.max, g.uvMin, g.uvMax, g.colour));
     }
 }
 
@@ -335,7 +335,8 @@ void GlRenderer::EndFrame() {
         gl.Disable(GL_CULL_FACE);
         gl.Enable(GL_BLEND);
         overlayProgram_.Use();
-        const glm::mat4 pixels = glm::ortho(0.0f, float(viewport_.x), float(viewport_.y), 0.0f, -1.0f, 1.0f);
+        const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(viewport_.x),
+                                            static_cast<float>(viewport_.y), 0.0f, -1.0f, 1.0f);
         gl.UniformMatrix4fv(overlayProgram_.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(pixels));
         drawCalls_ += ui_.Flush();
         gl.Disable(GL_BLEND);
