@@ -8,7 +8,7 @@ normalised to a loudness target with a peak ceiling below full scale, so none of
 
 Short effects are written as 16-bit mono WAV; the longer ones are compressed with oggenc (Debian package
 vorbis-tools), a development-time tool only. Python 3 standard library otherwise; the output is the same on
-every run (fixed noise seeds).
+every run (fixed noise seeds and stream serials).
 
     python3 tools/sounds/synthesize.py [--out DIR]
 """
@@ -261,7 +261,7 @@ BRASS = [(1, 1.0), (2, 0.7), (3, 0.5), (4, 0.32), (5, 0.2), (6, 0.12)]
 
 
 def menus_music():
-    """A calm I–vi–IV–V loop in C: pad, plucked arpeggio, electric-piano melody, round bass, a soft shaker."""
+    """A calm I–vi–IV–V loop in C: pad, plucked arpeggio, electric-piano melody, round bass, soft shaker."""
     loop = Loop(bpm=70, bars=4)
     chords = [  # bass, pad, arpeggio
         (36, [64, 67, 71], [60, 64, 67, 71, 72, 71, 67, 64]),
@@ -322,7 +322,8 @@ def gameplay_music():
                 drums.add(start + beat + sub / 4, hat(seed=200 + sub, tau=0.03 if sub == 2 else 0.012),
                           0.22 if sub == 2 else 0.1)
         for step, offset in enumerate(bass_pattern):
-            tone = additive(midi(root - 12 + offset), sixteenth * 0.85, SAW, lambda n: envelope(n, 0.003, 0.05, 0.5, 0.02))
+            tone = additive(midi(root - 12 + offset), sixteenth * 0.85, SAW,
+                            lambda n: envelope(n, 0.003, 0.05, 0.5, 0.02))
             bass.add(start + step / 4, lowpass(tone, 900.0))
         arp_notes = voicing + [voicing[0] + 12]
         for step in range(16):
@@ -365,7 +366,9 @@ def game_splash():
 
 def level_complete():
     """A brass-like fanfare climbing to a held tonic chord."""
-    brass = lambda note, seconds: additive(midi(note), seconds, BRASS, lambda n: envelope(n, 0.03, 0.1, 0.75, 0.15))
+    def brass(note, seconds):
+        return additive(midi(note), seconds, BRASS, lambda n: envelope(n, 0.03, 0.1, 0.75, 0.15))
+
     out = sequence([67, 72, 76], 0.16, lambda note: brass(note, 0.2))
     mix_into(out, brass(79, 0.3), frames(0.48))
     for note in (72, 76, 79, 84):
@@ -407,14 +410,16 @@ def virtual_item_purchased():
 
 def shooting():
     """A laser zap: a fast falling FM-edged sweep."""
-    zap = sweep(1900.0, 180.0, 0.26, lambda n: percussive(n, 0.001, 0.08), partials=((1, 1.0), (2, 0.3), (3, 0.15)),
+    zap = sweep(1900.0, 180.0, 0.26, lambda n: percussive(n, 0.001, 0.08),
+                partials=((1, 1.0), (2, 0.3), (3, 0.15)),
                 wobble=0.04)
     return normalise(zap, rms_db=-16.0)
 
 
 def player_shot():
     """The player's own fire: a punchier zap over a short low thump."""
-    zap = sweep(1200.0, 150.0, 0.2, lambda n: percussive(n, 0.001, 0.06), partials=((1, 1.0), (2, 0.45)), wobble=0.02)
+    zap = sweep(1200.0, 150.0, 0.2, lambda n: percussive(n, 0.001, 0.06), partials=((1, 1.0), (2, 0.45)),
+                wobble=0.02)
     thump = sweep(110.0, 50.0, 0.12, lambda n: percussive(n, 0.001, 0.04))
     return normalise(mix_into(zap, thump, 0, 0.6), rms_db=-15.0)
 
@@ -451,7 +456,8 @@ def write(name, samples, kind, folder, scratch):
         return target
     source = os.path.join(scratch, name + ".wav")
     write_wav(source, samples)
-    subprocess.run(["oggenc", "--quiet", "--quality", "2", "--output", target, source], check=True)
+    # A fixed stream serial keeps the files byte-identical from run to run.
+    subprocess.run(["oggenc", "--quiet", "--quality", "2", "--serial", "1", "--output", target, source], check=True)
     return target
 
 

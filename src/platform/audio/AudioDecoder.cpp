@@ -1,5 +1,6 @@
 #include "platform/audio/AudioDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>

@@ -53,4 +53,12 @@ TEST(MixerAudioBackend, PlaysOnTheDummyDevice) {
     EXPECT_FALSE(audio->IsPlaying(loop));
 }
 
+TEST(MixerAudioBackend, NoSoundSystemIsLoggedAndGivesNoBackend) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing_support::LogCapture log;
+    EXPECT_FALSE(MixerAudioBackend::Open());
+    EXPECT_TRUE(log.Contains("no-such-driver", platform::LogLevel::Error));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 }  // namespace
