@@ -1,0 +1,66 @@
+#include "platform/physics/BulletWorld.h"
+
+#include <algorithm>
+
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsBody.h"
+
+namespace platform {
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+// A longer hitch is dropped rather than simulated, so one slow frame cannot snowball.
+constexpr int kMaxSubSteps = 8;
+constexpr float kGravity = -9.81f;
+
+int CollisionGroup(const PhysicsBody& body) {
+    return static_cast<int>(LayerMask::Bit(body.Layer()));
+}
+
+constexpr int kCollidesWithAll = static_cast<int>(LayerMask::kAll);
+
+}  // namespace
+
+BulletWorld::BulletWorld() {
+    broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
+    world_.setGravity(btVector3(0.0f, kGravity, 0.0f));
+    // Static bodies then stay out of the per-step bounds update; Refresh covers their teleports.
+    world_.setForceUpdateAllAabbs(false);
+}
+
+void BulletWorld::Add(PhysicsBody& body) {
+    btCollisionObject& object = body.Object();
+    if (btRigidBody* rigid = btRigidBody::upcast(&object)) {
+        world_.addRigidBody(rigid, CollisionGroup(body), kCollidesWithAll);
+    } else {
+        world_.addCollisionObject(&object, CollisionGroup(body), kCollidesWithAll);
+    }
+}
+
+void BulletWorld::Remove(PhysicsBody& body) {
+    world_.removeCollisionObject(&body.Object());
+}
+
+void BulletWorld::Refresh(PhysicsBody& body) {
+    world_.updateSingleAabb(&body.Object());
+}
+
+void BulletWorld::Step(float seconds) {
+    if (seconds > 0.0f) world_.stepSimulation(seconds, kMaxSubSteps, kFixedStep);
+    // A step shorter than a sub-step runs no collision pass, and the last sub-step moves bodies after
+    // its own: redo the broadphase so triggers see where the bodies are now.
+    world_.updateAabbs();
+    world_.computeOverlappingPairs();
+}
+
+float BulletWorld::ReachFrom(const btVector3& origin) const {
+    btVector3 low;
+    btVector3 high;
+    broadphase_.getBroadphaseAabb(low, high);
+    const btVector3 farthest(std::max(origin.x() - low.x(), high.x() - origin.x()),
+                             std::max(origin.y() - low.y(), high.y() - origin.y()),
+                             std::max(origin.z() - low.z(), high.z() - origin.z()));
+    return farthest.length() + 1.0f;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace platform {
+
+class PhysicsBody;
+
+/// Bullet's world and the parts it borrows, torn down in the right order. Bodies must leave it before
+/// it is destroyed.
+class BulletWorld {
+public:
+    BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    /// The layer bit is the collision group; every body collides with every layer.
+    void Add(PhysicsBody& body);
+    void Remove(PhysicsBody& body);
+    /// Bounds of a body that was teleported; static bodies are not refreshed by the step.
+    void Refresh(PhysicsBody& body);
+    /// Fixed 1/60 s sub-steps; afterwards the broadphase matches the final poses, for the triggers.
+    void Step(float seconds);
+    /// A length that takes a ray from `origin` past every body in the world.
+    float ReachFrom(const btVector3& origin) const;
+
+    btDiscreteDynamicsWorld& World() { return world_; }
+    const btDiscreteDynamicsWorld& World() const { return world_; }
+
+private:
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btGhostPairCallback ghostPairs_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+};
+
+}  // namespace platform

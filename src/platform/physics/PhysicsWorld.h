@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include <glm/vec3.hpp>
+
+#include "platform/physics/BodyDesc.h"
+#include "platform/physics/BodyId.h"
+#include "platform/physics/BodyKind.h"
+#include "platform/physics/BodyTable.h"
+#include "platform/physics/Pose.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/TriggerEvent.h"
+#include "platform/physics/TriggerTracker.h"
+
+namespace platform {
+
+class BodyShape;
+class BulletWorld;
+class PhysicsBody;
+
+/// The physics service: bodies on Bullet, reached through ids and knowing nothing of scene objects.
+/// Bad input is logged and skipped; stale ids are ignored. Main thread only.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// Every Create returns an unset id, after logging why, when a size, the pose, the layer or the
+    /// mass is unusable.
+    BodyId CreateBox(const BodyDesc& desc, glm::vec3 halfExtents);
+    BodyId CreateSphere(const BodyDesc& desc, float radius);
+    /// `height` runs tip to tip along the body's Y axis; below twice the radius the capsule is a sphere.
+    BodyId CreateCapsule(const BodyDesc& desc, float radius, float height);
+    /// Static only; the triangles are copied. Rays hit both faces of a triangle.
+    BodyId CreateMesh(const BodyDesc& desc, std::span<const glm::vec3> vertices,
+                      std::span<const std::uint32_t> indices);
+    /// A trigger the body was inside reports the exit at the next Step.
+    void Remove(BodyId id);
+    bool Contains(BodyId id) const;
+
+    /// Teleports; a simulated body keeps its velocity.
+    void SetPose(BodyId id, const Pose& pose);
+    std::optional<Pose> GetPose(BodyId id) const;
+    /// Rebuilds the body: velocities start from zero, as a rag doll switched on mid-animation expects.
+    void SetKind(BodyId id, BodyKind kind);
+    std::optional<BodyKind> GetKind(BodyId id) const;
+    /// A disabled body is out of the world: no hits, no contacts, no triggers, and it keeps its pose.
+    void SetEnabled(BodyId id, bool enabled);
+    bool IsEnabled(BodyId id) const;
+    void SetLayer(BodyId id, int layer);
+
+    /// The closest non-trigger body whose layer bit is in `layerMask`. `direction` need not be unit
+    /// length; `maxDistance` may be infinite. A ray starting inside a body does not hit that body.
+    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                      std::uint32_t layerMask) const;
+    /// Advances by `seconds` in fixed sub-steps of 1/60 s, then reports the trigger overlaps that began
+    /// or ended since the previous Step. The events stay valid until the next Step.
+    std::span<const TriggerEvent> Step(float seconds);
+
+private:
+    BodyId Add(const BodyDesc& desc, std::string_view what, std::unique_ptr<BodyShape> shape);
+    /// Bullet reads the group and the object type only when a body joins the world.
+    void Reinsert(PhysicsBody& body, const std::function<void()>& change);
+    RaycastHit MakeHit(glm::vec3 origin, glm::vec3 direction, float distance, glm::vec3 normal,
+                       int slot) const;
+
+    std::unique_ptr<BulletWorld> bullet_;
+    BodyTable bodies_;
+    TriggerTracker triggers_;
+};
+
+}  // namespace platform
