@@ -30,8 +30,9 @@ constexpr float kArrivalSlack = 0.1f;
 // Distance to the stop point below which an agent counts as arrived.
 constexpr float kArrivalTolerance = 0.005f;
 // An agent that came this close to its stop point, in radii, and now moves away from it has arrived:
-// steering round another agent it would only circle the point.
-constexpr float kPassingRadii = 1.0f;
+// steering round another agent it would only circle the point. An agent standing on the point keeps
+// others two radii off.
+constexpr float kPassingRadii = 2.5f;
 // Detour's customary ranges, in agent radii: other agents and walls considered, corridor shortcuts.
 constexpr float kCollisionQueryRadii = 12.0f;
 constexpr float kLookAheadRadii = 30.0f;
@@ -53,8 +54,9 @@ dtCrowdAgentParams CrowdParams(const AgentParams& p) {
     params.maxSpeed = p.speed;
     params.collisionQueryRange = kCollisionQueryRadii * p.radius;
     params.pathOptimizationRange = kLookAheadRadii * p.radius;
-    // Without separation: it pushes agents metres apart and off their stop points.
-    params.updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE;
+    // Avoidance is switched on per step while others are near. No separation: it pushes agents metres
+    // apart and off their stop points.
+    params.updateFlags = 0;
     return params;
 }
 
@@ -65,8 +67,28 @@ struct NavCrowd::Detour {
     RecastPtr<dtNavMeshQuery, dtFreeNavMeshQuery> query{dtAllocNavMeshQuery()};
 
     bool Init(NavMesh& mesh, int maxAgents) {
-        return crowd && query && crowd->init(maxAgents, kCrowdAgentRadius, &mesh.DetourMesh()) &&
-               !dtStatusFailed(query->init(&mesh.DetourMesh(), NavPolygonPath::kSearchNodes));
+        if (!crowd || !query || !crowd->init(maxAgents, kCrowdAgentRadius, &mesh.DetourMesh())) return false;
+        SampleFewerVelocities();
+        return !dtStatusFailed(query->init(&mesh.DetourMesh(), NavPolygonPath::kSearchNodes));
+    }
+    // Avoidance is most of the crowd's cost: three refinements of 15 velocities instead of Detour's five
+    // keep 100 agents within a frame budget with no visible loss in how they pass each other.
+    void SampleFewerVelocities() {
+        dtObstacleAvoidanceParams params = *crowd->getObstacleAvoidanceParams(0);
+        params.adaptiveDivs = 7;
+        params.adaptiveRings = 2;
+        params.adaptiveDepth = 3;
+        crowd->setObstacleAvoidanceParams(0, &params);
+    }
+    // Avoidance picks among sampled velocities near, not at, the steered one: an agent with no other
+    // agent near walks exactly as steered (walls are the path's business) and costs nothing to avoid.
+    void AvoidOnlyWhenOthersNear(const NavAgent& agent) {
+        const dtCrowdAgent& crowdAgent = Agent(agent);
+        const unsigned char flags = crowdAgent.nneis > 0 ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
+        if (crowdAgent.params.updateFlags == flags) return;
+        dtCrowdAgentParams params = crowdAgent.params;
+        params.updateFlags = flags;
+        crowd->updateAgentParameters(agent.crowdIndex, &params);
     }
     const dtCrowdAgent& Agent(const NavAgent& agent) const { return *crowd->getAgent(agent.crowdIndex); }
 };
@@ -298,6 +320,7 @@ void NavCrowd::Steer(NavAgent& agent, float dt) {
     glm::vec3 velocity{0.0f};
     if (agent.path.IsActive() && !agent.stopped)
         velocity = agent.path.SteeringDirection() * agent.StepSpeed(dt);
+    detour_->AvoidOnlyWhenOthersNear(agent);
     detour_->crowd->requestMoveVelocity(agent.crowdIndex, glm::value_ptr(velocity));
 }
 

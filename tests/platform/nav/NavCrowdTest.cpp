@@ -228,6 +228,25 @@ TEST_F(NavCrowdTest, AgentsWalkingAtEachOtherPassWithoutOverlapping) {
     EXPECT_LT(glm::distance(crowd.Position(b), glm::vec3{-8.0f, 0.0f, 6.0f}), 0.1f);
 }
 
+TEST_F(NavCrowdTest, AgentsSentToTheSamePointBothSettleInsteadOfCircling) {
+    const glm::vec3 meetingPoint{6.0f, 0.0f, 6.0f};
+    AgentParams coasting = DefaultAgentParams();
+    coasting.autoBraking = false;
+    const AgentId first = Walker({2.0f, 0.0f, 6.0f}, meetingPoint, coasting);
+    const AgentId second = Walker({9.0f, 0.0f, 6.0f}, meetingPoint, coasting);
+
+    WalkUntilArrived(first, 5.0f);
+    EXPECT_LT(WalkUntilArrived(second, 5.0f), 5.0f);
+    EXPECT_FALSE(crowd.HasPath(first));
+    const glm::vec3 firstAt = crowd.Position(first);
+    const glm::vec3 secondAt = crowd.Position(second);
+    Step(1.0f);
+
+    EXPECT_LT(glm::distance(crowd.Position(first), firstAt), 0.01f);
+    EXPECT_LT(glm::distance(crowd.Position(second), secondAt), 0.01f);
+    EXPECT_LT(glm::distance(secondAt, meetingPoint), 2.5f * coasting.radius);
+}
+
 TEST_F(NavCrowdTest, AgentOffTheMeshStandsStillUntilWarpedOntoIt) {
     const glm::vec3 far{50.0f, 0.0f, 50.0f};
     const AgentId id = crowd.AddAgent(far, DefaultAgentParams());
