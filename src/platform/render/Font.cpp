@@ -62,6 +62,15 @@ std::vector<int> PresentCodePoints(const stbtt_fontinfo& info) {
     return codePoints;
 }
 
+/// A square likely to hold the glyphs at once (Latin glyph boxes pack at about 0.5 em² each), so large sizes
+/// are not packed over and over on the way up.
+glm::ivec2 FirstAtlasSize(std::size_t glyphs, int pixelSize) {
+    const double area = static_cast<double>(glyphs) * 0.5 * pixelSize * pixelSize;
+    int side = 256;
+    while (side < kMaxAtlasSide && static_cast<double>(side) * side < area) side *= 2;
+    return {side, side};
+}
+
 /// Packs every code point into the atlas; false when they do not all fit.
 bool Pack(std::span<const std::uint8_t> ttf, int pixelSize, std::vector<int>& codePoints, glm::ivec2 size,
           std::vector<std::uint8_t>& atlas, std::vector<stbtt_packedchar>& packed) {
@@ -107,7 +116,7 @@ Font Font::Bake(std::span<const std::uint8_t> ttf, int pixelSize, std::string_vi
 
     std::vector<int> codePoints = PresentCodePoints(info);
     std::vector<stbtt_packedchar> packed;
-    glm::ivec2 size{256, 256};
+    glm::ivec2 size = FirstAtlasSize(codePoints.size(), pixelSize);
     while (!Pack(ttf, pixelSize, codePoints, size, font.atlas_, packed)) {
         if (size.x >= kMaxAtlasSide && size.y >= kMaxAtlasSide) {
             Log::Error("Font " + std::string(name) + ": size " + std::to_string(pixelSize) +

@@ -30,7 +30,7 @@ public:
     explicit FontLibrary(Files files);
 
     /// The size is rounded and clamped to [kMinPixelSize, kMaxPixelSize]. The first call for a size
-    /// rasterises the face (a few milliseconds); later calls are a lookup.
+    /// rasterises the face (a few ms at UI sizes, about 40 ms at the largest); later calls are a lookup.
     const Font& Get(FontStyle style, float fontSize);
 
 private:
