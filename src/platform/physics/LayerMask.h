@@ -12,6 +12,7 @@ struct LayerMask {
     static constexpr std::uint32_t kAll = 0xFFFFFFFFu;
 
     static constexpr bool IsLayer(int layer) { return layer >= 0 && layer < kCount; }
+    /// `layer` must pass IsLayer.
     static constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
     static constexpr std::uint32_t AllExcept(int layer) { return kAll & ~Bit(layer); }
 };

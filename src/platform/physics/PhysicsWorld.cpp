@@ -243,7 +243,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     }
     const glm::vec3 unit = direction / size;
     const btVector3 from = ToBullet(origin);
-    // An infinite ray becomes one that just leaves the world: long rays lose float precision.
+    // Bullet's tree walk needs a finite ray: an infinite one becomes one that just leaves the world.
     const float length = std::min(maxDistance, bullet_->ReachFrom(from));
     if (length <= 0.0f) return std::nullopt;
     RayQuery query(from, ToBullet(unit), length, layerMask);

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "PhysicsFixture.h"
@@ -103,15 +105,73 @@ TEST_F(RaycastTest, ThinWallIsHitOnItsSurface) {
     EXPECT_NEAR(hit->distance, 3.99f, 1e-4f);
 }
 
-TEST_F(RaycastTest, CapsuleHeightRunsTipToTipAlongY) {
-    world.CreateCapsule(Desc({0.0f, 0.0f, 0.0f}), 0.5f, 3.0f);
-    const auto side = world.Raycast({4.0f, 0.7f, 0.0f}, -kAlongX, 10.0f, LayerMask::kAll);
-    const auto top = world.Raycast({0.0f, 9.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f, LayerMask::kAll);
-    ASSERT_TRUE(side && top);
-    ExpectNear(side->point, {0.5f, 0.7f, 0.0f}, 1e-3f);
-    ExpectNear(side->normal, {1.0f, 0.0f, 0.0f}, 1e-3f);
-    ExpectNear(top->point, {0.0f, 1.5f, 0.0f}, 1e-3f);
-    ExpectNear(top->normal, {0.0f, 1.0f, 0.0f}, 1e-3f);
+struct CapsuleRay {
+    const char* name;
+    glm::quat rotation;
+    glm::vec3 origin;
+    glm::vec3 direction;
+    bool hits;
+    glm::vec3 point;
+    glm::vec3 normal;
+};
+
+TEST_F(RaycastTest, CapsuleIsHitExactlyOnItsSideAndEnds) {
+    // Radius 0.5 and 3 tip to tip: the side runs from y = -1 to 1, the tips are at y = -1.5 and 1.5.
+    const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::quat lying = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+    const float diagonal = std::sqrt(0.5f);
+    const CapsuleRay rays[] = {
+        {"side", upright, {4, 0.7f, 0}, {-1, 0, 0}, true, {0.5f, 0.7f, 0}, {1, 0, 0}},
+        {"top tip", upright, {0, 9, 0}, {0, -1, 0}, true, {0, 1.5f, 0}, {0, 1, 0}},
+        {"bottom tip along the axis", upright, {0, -9, 0}, {0, 1, 0}, true, {0, -1.5f, 0}, {0, -1, 0}},
+        {"lower end, slanting up",
+         upright,
+         {-0.5f * diagonal - 3.0f, -1.0f - 0.5f * diagonal - 3.0f, 0},
+         {diagonal, diagonal, 0},
+         true,
+         {-0.5f * diagonal, -1.0f - 0.5f * diagonal, 0},
+         {-diagonal, -diagonal, 0}},
+        {"just past the side", upright, {4, 0, 0.51f}, {-1, 0, 0}, false, {}, {}},
+        {"from inside the side, upwards", upright, {0.2f, 0.0f, 0.0f}, {0, 1, 0}, false, {}, {}},
+        {"lying along x, from above", lying, {0.8f, 5, 0}, {0, -1, 0}, true, {0.8f, 0.5f, 0}, {0, 1, 0}},
+        {"lying along x, its end sphere",
+         lying,
+         {1.3f, 5, 0},
+         {0, -1, 0},
+         true,
+         {1.3f, 0.4f, 0},
+         {0.6f, 0.8f, 0}},
+        {"lying along x, its tip", lying, {9, 0, 0}, {-1, 0, 0}, true, {1.5f, 0, 0}, {1, 0, 0}},
+    };
+    for (const CapsuleRay& ray : rays) {
+        SCOPED_TRACE(ray.name);
+        platform::PhysicsWorld local;
+        auto desc = Desc({0.0f, 0.0f, 0.0f});
+        desc.pose.rotation = ray.rotation;
+        local.CreateCapsule(desc, 0.5f, 3.0f);
+        const auto hit = local.Raycast(ray.origin, ray.direction, 20.0f, LayerMask::kAll);
+        ASSERT_EQ(hit.has_value(), ray.hits);
+        if (!hit) continue;
+        ExpectNear(hit->point, ray.point, 1e-4f);
+        ExpectNear(hit->normal, ray.normal, 1e-4f);
+    }
+}
+
+TEST_F(RaycastTest, BouncedRayLeavesItsWallAndMeetsTheOpposite) {
+    // The aim line: each bounce starts on the wall it reflects from.
+    const BodyId left = world.CreateBox(Desc({-2.0f, 0.0f, 0.0f}), {0.5f, 2.0f, 50.0f});
+    const BodyId right = world.CreateBox(Desc({2.0f, 0.0f, 0.0f}), {0.5f, 2.0f, 50.0f});
+    glm::vec3 origin{0.0f, 0.0f, 0.0f};
+    glm::vec3 direction = glm::normalize(glm::vec3(1.0f, 0.0f, 0.4f));
+    for (int bounce = 0; bounce < 8; ++bounce) {
+        SCOPED_TRACE(testing::Message() << "bounce " << bounce);
+        const auto hit = world.Raycast(origin, direction, 10.0f, LayerMask::kAll);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->body, bounce % 2 == 0 ? right : left);
+        EXPECT_NEAR(std::abs(hit->point.x), 1.5f, 1e-4f);
+        origin = hit->point;
+        direction = glm::reflect(direction, hit->normal);
+    }
 }
 
 TEST_F(RaycastTest, NearestOfTwoBodiesWinsWhateverTheirOrder) {
@@ -137,11 +197,24 @@ TEST_F(RaycastTest, RayThroughEmptySpaceHitsNothing) {
 
 TEST_F(RaycastTest, RayStartingInsideABodyPassesOutOfIt) {
     // The gun sits inside the player's own capsule; its laser must reach the wall.
-    world.CreateCapsule(Desc({0.0f, 0.0f, 0.0f}, BodyKind::Kinematic), 0.5f, 2.0f);
     const BodyId wall = world.CreateBox(Desc({6.0f, 0.0f, 0.0f}), glm::vec3(1.0f));
-    const auto hit = world.Raycast({0.1f, 0.2f, 0.0f}, kAlongX, kInfinity, LayerMask::kAll);
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->body, wall);
+    const std::function<void(platform::PhysicsWorld&)> shells[] = {
+        [](auto& w) {
+            w.CreateCapsule(Desc({0.0f, 0.0f, 0.0f}, BodyKind::Kinematic), 0.5f, 2.0f);
+        },
+        [](auto& w) {
+            w.CreateBox(Desc({0.0f, 0.0f, 0.0f}), glm::vec3(0.5f));
+        },
+        [](auto& w) {
+            w.CreateSphere(Desc({0.0f, 0.0f, 0.0f}), 0.5f);
+        },
+    };
+    for (const auto& shell : shells) {
+        shell(world);
+        const auto hit = world.Raycast({0.1f, 0.2f, 0.0f}, kAlongX, kInfinity, LayerMask::kAll);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->body, wall);
+    }
 }
 
 TEST_F(RaycastTest, LengthLimitsTheRayUnlessInfinite) {

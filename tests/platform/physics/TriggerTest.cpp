@@ -88,6 +88,16 @@ TEST_F(TriggerTest, ExitWhenTheBodyInsideIsDisabledOrRemoved) {
     }
 }
 
+TEST_F(TriggerTest, ChangingKindOrLayerInsideIsNeitherExitNorEntry) {
+    // A rag doll switched on inside an enemy's detection volume is still the same body, still there.
+    MoveVisitorTo(0.0f);
+    ExpectOnly(StepFrames(1), Phase::Entered);
+    world.SetLayer(visitor, 8);
+    EXPECT_TRUE(StepFrames(1).empty());
+    world.SetKind(visitor, BodyKind::Simulated);
+    EXPECT_TRUE(StepFrames(1).empty());
+}
+
 TEST_F(TriggerTest, DisabledVolumeReportsTheExitOfWhatWasInside) {
     MoveVisitorTo(0.0f);
     ExpectOnly(StepFrames(1), Phase::Entered);
@@ -95,6 +105,17 @@ TEST_F(TriggerTest, DisabledVolumeReportsTheExitOfWhatWasInside) {
     ExpectOnly(StepFrames(1), Phase::Exited);
     world.SetEnabled(volume, true);
     ExpectOnly(StepFrames(1), Phase::Entered);
+}
+
+TEST_F(TriggerTest, MovingVolumeFindsAndLeavesAStandingBody) {
+    // An enemy's detection volume travels with the enemy.
+    platform::Pose pose;
+    pose.position = {4.0f, 0.0f, 0.0f};
+    world.SetPose(volume, pose);
+    ExpectOnly(StepFrames(1), Phase::Entered);
+    pose.position = {0.0f, 0.0f, 0.0f};
+    world.SetPose(volume, pose);
+    ExpectOnly(StepFrames(1), Phase::Exited);
 }
 
 TEST_F(TriggerTest, StaticAndSleepingSimulatedBodiesAreSeen) {
