@@ -25,8 +25,6 @@ constexpr float kCrowdAgentRadius = 1.0f;
 constexpr int kPlansPerUpdate = 16;
 // An order for a point this close to the current destination keeps the current path.
 constexpr float kSameTarget = 0.01f;
-// Pushed off its destination by more than this, an arrived agent walks back when asked again.
-constexpr float kArrivalSlack = 0.1f;
 // Distance to the stop point below which an agent counts as arrived.
 constexpr float kArrivalTolerance = 0.005f;
 // An agent that came this close to its stop point, in radii, and now moves away from it has arrived:
@@ -134,11 +132,12 @@ int NavCrowd::AgentCount() const {
 
 AgentId NavCrowd::AddAgent(glm::vec3 position, const AgentParams& params) {
     if (!IsFinite(position)) {
-        Log::Warning("Navigation agent refused: its position " + ToText(position) + " is not a finite point");
+        Log::Warning("Navigation agent refused: its position " + VectorText(position) +
+                     " is not a finite point");
         return {};
     }
     if (!UsableParams(params)) {
-        Log::Warning("Navigation agent at " + ToText(position) +
+        Log::Warning("Navigation agent at " + VectorText(position) +
                      " refused: radius and height must be positive, speed, acceleration and stopping "
                      "distance finite and not below 0");
         return {};
@@ -151,7 +150,7 @@ AgentId NavCrowd::AddAgent(glm::vec3 position, const AgentParams& params) {
     if (!detour_) return id;
     const std::optional<NavPoint> snapped = SnapToMesh(*detour_->query, position);
     if (!snapped) {
-        Log::Warning("Navigation agent at " + ToText(position) +
+        Log::Warning("Navigation agent at " + VectorText(position) +
                      " is off the navigation mesh: it stands still");
     } else if (JoinCrowd(agent, snapped->position)) {
         agent.target.position = snapped->position;
@@ -164,7 +163,7 @@ bool NavCrowd::JoinCrowd(NavAgent& agent, glm::vec3 onMesh) {
     agent.crowdIndex = detour_->crowd->addAgent(glm::value_ptr(onMesh), &params);
     if (agent.crowdIndex >= 0) return true;
     Log::Warning("Navigation crowd is full (" + std::to_string(detour_->crowd->getAgentCount()) +
-                 " agents): the agent at " + ToText(onMesh) + " stands still");
+                 " agents): the agent at " + VectorText(onMesh) + " stands still");
     agent.offMeshPosition = onMesh;
     return false;
 }
@@ -196,21 +195,22 @@ bool NavCrowd::SetDestination(AgentId id, glm::vec3 target) {
     NavAgent* agent = Find(id);
     if (!agent) return false;
     if (!IsFinite(target)) {
-        Refuse(*agent, "Navigation destination " + ToText(target) + " is not a finite point: ignored");
+        Refuse(*agent, "Navigation destination " + VectorText(target) + " is not a finite point: ignored");
         return false;
     }
     if (agent->crowdIndex < 0) return false;  // logged when it was placed off the mesh
     const std::optional<NavPoint> snapped = SnapToMesh(*detour_->query, target);
     if (!snapped) {
-        Refuse(*agent, "Navigation destination " + ToText(target) +
+        Refuse(*agent, "Navigation destination " + VectorText(target) +
                            " is off the navigation mesh: the agent keeps its course");
         return false;
     }
     agent->refusalLogged = false;
     const bool sameTarget =
         agent->hasDestination && glm::distance(snapped->position, agent->target.position) <= kSameTarget;
-    const bool stillThere =
-        glm::distance(Position(id), agent->target.position) <= agent->params.stoppingDistance + kArrivalSlack;
+    // Within the reach that counted as arrival; pushed further away, the agent walks back.
+    const bool stillThere = glm::distance(Position(id), agent->target.position) <=
+                            agent->params.stoppingDistance + kPassingRadii * agent->params.radius;
     if (sameTarget && (agent->pending || agent->path.IsActive() || stillThere)) return true;
     agent->target = *snapped;
     agent->hasDestination = true;
@@ -262,7 +262,7 @@ bool NavCrowd::Warp(AgentId id, glm::vec3 position) {
     if (!agent) return false;
     const std::optional<NavPoint> snapped = detour_ ? SnapToMesh(*detour_->query, position) : std::nullopt;
     if (!snapped) {
-        Log::Warning("Navigation agent cannot warp to " + ToText(position) +
+        Log::Warning("Navigation agent cannot warp to " + VectorText(position) +
                      ": the point is off the navigation mesh, the agent stays where it was");
         return false;
     }
@@ -309,8 +309,8 @@ void NavCrowd::Plan(NavAgent& agent) {
     const std::optional<NavPolygonPath> path = FindPolygonPath(*detour_->query, start, agent.target);
     if (!path) {
         agent.path.Clear();
-        Log::Warning("Navigation agent at " + ToText(start.position) + " found no path to " +
-                     ToText(agent.target.position) + ": it stands still");
+        Log::Warning("Navigation agent at " + VectorText(start.position) + " found no path to " +
+                     VectorText(agent.target.position) + ": it stands still");
         return;
     }
     agent.path.Follow(*detour_->query, start, *path);

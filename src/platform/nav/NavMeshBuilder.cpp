@@ -170,7 +170,7 @@ void AddObstacles(const std::vector<NavMeshBox>& boxes, Geometry& geometry) {
             continue;
         }
         Log::Warning("Navigation mesh input: skipped obstacle " + std::to_string(i) + " at " +
-                     ToText(boxes[i].center) +
+                     VectorText(boxes[i].center) +
                      ": its placement must be finite numbers and its half extents positive");
     }
 }

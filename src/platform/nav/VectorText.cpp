@@ -5,7 +5,7 @@
 
 namespace platform {
 
-std::string ToText(glm::vec3 v) {
+std::string VectorText(glm::vec3 v) {
     std::array<char, 96> text{};
     std::snprintf(text.data(), text.size(), "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
     return text.data();

@@ -7,6 +7,6 @@
 namespace platform {
 
 /// "(x, y, z)" with two decimals, for log lines that say where something went wrong.
-std::string ToText(glm::vec3 v);
+std::string VectorText(glm::vec3 v);
 
 }  // namespace platform

@@ -240,7 +240,12 @@ TEST_F(NavCrowdTest, AgentsSentToTheSamePointBothSettleInsteadOfCircling) {
     EXPECT_FALSE(crowd.HasPath(first));
     const glm::vec3 firstAt = crowd.Position(first);
     const glm::vec3 secondAt = crowd.Position(second);
-    Step(1.0f);
+    for (int frame = 0; frame < 60; ++frame) {
+        // Game code that repeats its order every frame must not restart the walk into the occupied point.
+        crowd.SetDestination(first, meetingPoint);
+        crowd.SetDestination(second, meetingPoint);
+        crowd.Update(kDt);
+    }
 
     EXPECT_LT(glm::distance(crowd.Position(first), firstAt), 0.01f);
     EXPECT_LT(glm::distance(crowd.Position(second), secondAt), 0.01f);
