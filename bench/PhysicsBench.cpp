@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/constants.hpp>
 
-#include "platform/physics/LayerMask.h"
+#include "platform/object/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/object/Engine.h"
+#include "platform/object/LayerMask.h"
 
 namespace platform {
 
@@ -37,7 +38,7 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 void GameObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) {
+    if (!LayerMask::IsLayer(layer)) {
         Log::Error("Layer " + std::to_string(layer) + " of '" + name_ + "' is outside 0-31; kept " +
                    std::to_string(layer_));
         return;

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::string_view, 32> kLayerNames = {
+constexpr std::array<std::string_view, LayerMask::kCount> kLayerNames = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "ignore",
 };
 
@@ -13,21 +13,21 @@ constexpr std::array<std::string_view, 32> kLayerNames = {
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    for (int i = 0; i < 32; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         if (kLayerNames[static_cast<std::size_t>(i)] == name) return i;
     }
     return -1;
 }
 
 std::string_view LayerMask::LayerToName(int layer) {
-    return layer >= 0 && layer < 32 ? kLayerNames[static_cast<std::size_t>(layer)] : std::string_view{};
+    return IsLayer(layer) ? kLayerNames[static_cast<std::size_t>(layer)] : std::string_view{};
 }
 
 std::uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     std::uint32_t mask = 0;
     for (auto name : names) {
         const int layer = NameToLayer(name);
-        if (layer >= 0) mask |= 1u << layer;
+        if (layer >= 0) mask |= Bit(layer);
     }
     return mask;
 }

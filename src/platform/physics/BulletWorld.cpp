@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/physics/LayerMask.h"
+#include "platform/object/LayerMask.h"
 #include "platform/physics/PhysicsBody.h"
 
 namespace platform {

@@ -12,7 +12,7 @@
 #include "platform/physics/BodyShape.h"
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/BulletWorld.h"
-#include "platform/physics/LayerMask.h"
+#include "platform/object/LayerMask.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/RayQuery.h"
 

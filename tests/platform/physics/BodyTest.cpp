@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
-#include "platform/physics/LayerMask.h"
+#include "platform/object/LayerMask.h"
 
 namespace physics_test {
 namespace {

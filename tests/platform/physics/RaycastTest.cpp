@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "PhysicsFixture.h"
-#include "platform/physics/LayerMask.h"
+#include "platform/object/LayerMask.h"
 
 namespace physics_test {
 namespace {
