@@ -144,10 +144,8 @@ int AddGround(const NavMeshBuildInput& input, float maxSlopeDegrees, Geometry& g
 }
 
 bool UsableBox(const NavMeshBox& box) {
-    const glm::vec4 rotation{box.rotation.x, box.rotation.y, box.rotation.z, box.rotation.w};
     return IsFinite(box.center) && Positive(box.halfExtents.x) && Positive(box.halfExtents.y) &&
-           Positive(box.halfExtents.z) && std::isfinite(glm::length(rotation)) &&
-           glm::length(rotation) > 0.0f;
+           Positive(box.halfExtents.z) && Positive(glm::length(box.rotation));
 }
 
 void AddBox(const NavMeshBox& box, Geometry& geometry) {
