@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/RegisterGameComponents.h"
 #include "platform/log/Log.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
@@ -32,7 +33,10 @@ int RunHeadless(Engine& engine, const CommandLine& options) {
 
 }  // namespace
 
-void RegisterAllComponents(ComponentRegistry& registry) { RegisterShowcaseComponents(registry); }
+void RegisterAllComponents(ComponentRegistry& registry) {
+    RegisterShowcaseComponents(registry);
+    VantrelInteractive::RegisterGameComponents(registry);
+}
 
 int RunGame(const CommandLine& options) {
     Log::SetMinimumLevel(options.logLevel);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/GameMode.h"
+#include "core/GameState.h"
+#include "core/LevelController.h"
+#include "core/Scenes.h"
+#include "platform/object/CallbackList.h"
+#include "platform/object/Ref.h"
+
+namespace VantrelInteractive::Tavrik {
+
+/// The game state that outlives the scenes: the choices the menus pass on, the running level's state,
+/// the initialisation handshake of the screens, and the relay of objective and loss reports to the
+/// running gameplay controller. A plain object, made on the first `Instance()` and kept for the process.
+class GameManager {
+    class Key {
+        friend class GameManager;
+        Key() = default;
+    };
+
+public:
+    explicit GameManager(Key /*onlyInstance*/) {}
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    /// The first call makes the instance: the settings' identity is copied into the shared utilities and
+    /// the kept objects "FadeSystem" and, unless a mediation object exists already, "Coinvale" are made.
+    static GameManager& Instance();
+
+    /// Initialisation steps of screen controllers; each removes itself when it runs.
+    platform::CallbackList<> OnGameInitialized;
+    std::int32_t CurrentLevel = 1;   ///< 1-based
+    std::int32_t CurrentPlayer = 1;  ///< 1-based
+    /// Objectives still open in the running level.
+    std::int32_t Objectives = 1;
+    bool FirstLaunch = true;
+    /// The screen the gameplay scene was entered from; `GamePlay` when the process started there.
+    Scenes SessionStartScene = Scenes::GamePlay;
+    Scenes NextSceneToLoad = Scenes::SplashScreen;
+    GameMode CurrentGameMode = GameMode::LevelMode;
+    GameState CurrentGameState = GameState::None;
+    /// The running gameplay controller, set by `InitializeGC`.
+    platform::Ref<LevelController> GC;
+
+    /// Loads the saved progress on the first call of the process, then runs the subscribed steps in
+    /// subscription order.
+    void InitializeGame();
+    /// True while the sound controller registered with `RegisterSFXController` exists.
+    bool IsSFXControllerAvailable() const;
+    void RegisterSFXController(platform::Component& controller);
+    void InitializeGC();
+
+    // Level reports. Without a registered gameplay controller they change nothing and log an error.
+
+    /// Counts an open objective down (never below 0) and has the controller check the level; does
+    /// nothing while `Objectives` is negative.
+    void ObjectiveComplete();
+    /// The first call of a loss has the controller check the level; a repeated one only warns.
+    void GameLoose(std::int32_t reasonIndex);
+    void SwitchPlayer(std::int32_t index, bool active);
+    void PauseTimer();
+    void ResumeTimer();
+
+private:
+    void CreateServiceObjects();
+    LevelController* RegisteredController(std::string_view report) const;
+
+    platform::Ref<platform::Component> sfxController_;
+};
+
+}  // namespace VantrelInteractive::Tavrik

@@ -1,0 +1,20 @@
+#include "core/RegisterGameComponents.h"
+
+#include "ads/Coinvale.h"
+#include "core/TVK_Demo.h"
+#include "platform/object/ComponentRegistry.h"
+
+namespace VantrelInteractive {
+
+void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    using Tavrik::TVK_Demo;
+    registry.Register<TVK_Demo>("TVK_Demo")
+        .Operation("TaskComplete", &TVK_Demo::TaskComplete)
+        .Operation("GameLoose", &TVK_Demo::GameLoose)
+        .Operation("PauseTimer", &TVK_Demo::PauseTimer)
+        .Operation("ResumeTimer", &TVK_Demo::ResumeTimer)
+        .Operation("SwitchPlayer", &TVK_Demo::SwitchPlayer);
+    registry.Register<Coinvale::Coinvale>("Coinvale");
+}
+
+}  // namespace VantrelInteractive

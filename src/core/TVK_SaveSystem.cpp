@@ -1,0 +1,88 @@
+#include "core/TVK_SaveSystem.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/SaveData.h"
+#include "platform/log/Log.h"
+#include "platform/object/Json.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/Sha256.h"
+#include "project/SharedUtils.h"
+
+namespace VantrelInteractive::Tavrik {
+
+using Shared::SharedUtils;
+
+namespace {
+
+std::string Digest() {
+    return TVK_SaveSystem::HashGenerator(TVK_SaveSystem::SaveObjectJSON());
+}
+
+// Reads the file over the instance. The in-memory digest is cleared first, so a file without one is
+// always rejected, whatever the instance held before.
+bool ReadInto(SaveData& instance, const std::string& path) {
+    const auto text = platform::FileSystem::ReadText(path);
+    if (!text) return false;
+    instance.hashOfSaveData.clear();
+    std::vector<std::string> problems;
+    const bool read = platform::FromJson(*text, instance, &problems);
+    for (const auto& problem : problems) platform::Log::Warning("Save file " + path + ": " + problem);
+    return read;
+}
+
+void ResetProgress() {
+    SaveData::SetInstance(std::make_shared<SaveData>());
+    TVK_SaveSystem::DeleteProgress();
+    TVK_SaveSystem::SaveProgress();
+    platform::Log::Warning("Save file modification detected, Resetting your progress !");
+}
+
+}  // namespace
+
+bool TVK_SaveSystem::SaveProgress() {
+    SaveData* instance = SaveData::Instance();
+    if (instance == nullptr) {
+        platform::Log::Error("TVK_SaveSystem: there is no progress to save before the game is initialised");
+        return false;
+    }
+    instance->hashOfSaveData = Digest();
+    return platform::FileSystem::WriteText(GetSavePath(), platform::ToJson(*instance, true));
+}
+
+void TVK_SaveSystem::LoadProgress() {
+    SaveData* instance = SaveData::Instance();
+    if (instance == nullptr) {
+        platform::Log::Error(
+            "TVK_SaveSystem: there is no progress to load into before the game is initialised");
+        return;
+    }
+    const std::string path = GetSavePath();
+    if (!platform::FileSystem::Exists(path)) {
+        if (SaveProgress()) SharedUtils::ShowMessage_TVK("Game save file successfully created at: " + path);
+        return;
+    }
+    if (!ReadInto(*instance, path) || Digest() != instance->hashOfSaveData) ResetProgress();
+    SharedUtils::ShowMessage_TVK("Game save file successfully loaded from: " + path);
+}
+
+void TVK_SaveSystem::DeleteProgress() {
+    const std::string path = GetSavePath();
+    if (platform::FileSystem::Exists(path)) platform::FileSystem::Delete(path);
+}
+
+std::string TVK_SaveSystem::SaveObjectJSON() {
+    return platform::ToJson(SaveData::SaveObjectCreator(), true);
+}
+
+std::string TVK_SaveSystem::HashGenerator(std::string_view saveContent) {
+    return platform::Sha256::Hex(saveContent);
+}
+
+std::string TVK_SaveSystem::GetSavePath() {
+    return (platform::DataFolder::Path() / "SavedGame.json").string();
+}
+
+}  // namespace VantrelInteractive::Tavrik

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace VantrelInteractive::Tavrik {
+
+/// Writes, reads, verifies and deletes the save file of `SaveData::Instance()`. Every write replaces the
+/// file atomically, so a crash mid-save leaves the old progress or the new, never a torn file.
+class TVK_SaveSystem {
+public:
+    /// Stamps the instance with its digest and rewrites the file. False (the reason logged) when there
+    /// is no instance or the file could not be written; the previous file is then left as it was.
+    static bool SaveProgress();
+    /// Loads the file into the instance and verifies its digest; a missing file is created, and one
+    /// that fails the digest or is not JSON resets the progress to the defaults, with a warning.
+    static void LoadProgress();
+    static void DeleteProgress();
+    /// The pretty-printed JSON of `SaveData::SaveObjectCreator()`: the text the digest covers.
+    static std::string SaveObjectJSON();
+    /// SHA-256 of the UTF-8 text as 64 lower-case hex digits.
+    static std::string HashGenerator(std::string_view saveContent);
+
+private:
+    static std::string GetSavePath();
+};
+
+}  // namespace VantrelInteractive::Tavrik

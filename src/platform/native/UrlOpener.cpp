@@ -1,0 +1,50 @@
+#include "platform/native/UrlOpener.h"
+
+#include <algorithm>
+
+#include "platform/log/Log.h"
+#include "platform/object/Engine.h"
+
+namespace platform {
+
+struct UrlOpener::State {
+    explicit State(Engine& /*engine*/) {}
+    Opener opener;
+    std::vector<std::string> recorded;
+};
+
+namespace {
+
+bool IsWellFormed(std::string_view url) {
+    return !url.empty() && std::none_of(url.begin(), url.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == 0x7f;
+    });
+}
+
+}  // namespace
+
+bool UrlOpener::Open(std::string_view url) {
+    if (!IsWellFormed(url)) {
+        Log::Error("UrlOpener: refused a link that is empty or holds spaces or control characters");
+        return false;
+    }
+    State& state = Engine::Current().Service<State>();
+    if (state.opener) {
+        if (state.opener(url)) return true;
+        Log::Error("UrlOpener: the platform could not open " + std::string(url));
+        return false;
+    }
+    state.recorded.emplace_back(url);
+    Log::Info("UrlOpener: no platform opener, recorded " + std::string(url));
+    return true;
+}
+
+void UrlOpener::SetOpener(Opener opener) {
+    Engine::Current().Service<State>().opener = std::move(opener);
+}
+
+const std::vector<std::string>& UrlOpener::Recorded() {
+    return Engine::Current().Service<State>().recorded;
+}
+
+}  // namespace platform
