@@ -95,6 +95,25 @@ TEST_F(Animation, ATriggerFiresOneTransitionAndIsConsumed) {
     EXPECT_TRUE(animator->GetBool("Next")) << "a trigger no transition tests stays pending";
 }
 
+TEST_F(Animation, AnAnyStateTransitionLeavesEveryStateButDoesNotRestartItsTarget) {
+    Animator* animator = Spawn(R"({
+      "parameters": [{"name": "Die", "type": "Bool"}, {"name": "Run", "type": "Bool"}],
+      "states": [{"name": "Walk", "clip": "Second"}, {"name": "Running", "clip": "Second"},
+                 {"name": "Dead", "clip": "Second"}],
+      "transitions": [
+        {"from": "Walk", "to": "Running", "conditions": [{"parameter": "Run", "mode": "True"}]},
+        {"anyState": true, "to": "Dead", "conditions": [{"parameter": "Die", "mode": "True"}]}],
+      "clips": [{"name": "Second", "length": 1}]})");
+    animator->SetBool("Run", true);
+    Step();
+    ASSERT_TRUE(animator->IsInState("Running"));
+    animator->SetBool("Die", true);
+    Step();
+    EXPECT_TRUE(animator->IsInState("Dead"));
+    Step(10);
+    EXPECT_NEAR(animator->GetCurrentStateTime(), 11.0 / 60.0, 1e-6) << "the held bool does not restart Dead";
+}
+
 TEST_F(Animation, ExitTimeWaitsForThatFractionOfTheClip) {
     Animator* animator = Spawn(R"({
       "parameters": [{"name": "Ready", "type": "Bool"}],
