@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/Coinvale.h"
+#include "core/FadeSystem.h"
 #include "core/ProcessState.h"
 #include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
@@ -25,6 +26,7 @@ GameManager& GameManager::Instance() {
 
 void GameManager::CreateServiceObjects() {
     TVKSettings::OverrideSharedData();
+    platform::GameObject::Create("FadeSystem")->AddComponent<FadeSystem>();
     if (platform::Object::FindObjectOfType<Coinvale::Coinvale>() == nullptr) {
         platform::GameObject::Create("Coinvale")->AddComponent<Coinvale::Coinvale>();
     }

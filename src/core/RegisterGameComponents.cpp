@@ -1,13 +1,20 @@
 #include "core/RegisterGameComponents.h"
 
 #include "ads/Coinvale.h"
+#include "core/FadeCover.h"
+#include "core/FadeEvents.h"
+#include "core/FadeSystem.h"
 #include "core/TVK_Demo.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace VantrelInteractive {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    using Tavrik::FadeEvents;
     using Tavrik::TVK_Demo;
+    registry.Register<Tavrik::FadeSystem>("FadeSystem");
+    registry.Register<FadeEvents>("FadeEvents").Operation("OnFadeCompleted", &FadeEvents::OnFadeCompleted);
+    registry.Register<Tavrik::FadeCover>("FadeCover");
     registry.Register<TVK_Demo>("TVK_Demo")
         .Operation("TaskComplete", &TVK_Demo::TaskComplete)
         .Operation("GameLoose", &TVK_Demo::GameLoose)

@@ -4,15 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "GameCoreFixture.h"
 #include "core/GameManager.h"
 #include "core/JsonHelper.h"
-#include "core/RegisterGameComponents.h"
 #include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Sha256.h"
-#include "support/EngineFixture.h"
 
 using namespace VantrelInteractive::Tavrik;
 using platform::FileSystem;
@@ -41,12 +40,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-class SavedProgress : public testing_support::EngineFixture {
+class SavedProgress : public game_testing::GameCoreFixture {
 protected:
-    SavedProgress() {
-        VantrelInteractive::RegisterGameComponents(registry);
-        WriteResource("VantrelInteractive/Tavrik/TVKSettings", R"({"EnableLogs": true})");
-    }
+    SavedProgress() { WriteResource("VantrelInteractive/Tavrik/TVKSettings", R"({"EnableLogs": true})"); }
 
     std::filesystem::path SavePath() const { return dataDir() / "SavedGame.json"; }
     std::string SavedText() const { return FileSystem::ReadText(SavePath()).value_or("<no file>"); }

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "GameCoreFixture.h"
+#include "core/FadeCover.h"
+#include "core/FadeSystem.h"
+#include "core/GameManager.h"
+#include "platform/native/Screen.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
+#include "platform/time/Time.h"
+
+using namespace VantrelInteractive::Tavrik;
+using platform::GameObject;
+using platform::LogLevel;
+
+namespace {
+
+class Fader : public game_testing::GameCoreFixture {
+protected:
+    Fader() {
+        WriteScene("MainMenu", R"({"objects": [{"id": "Menu"}]})");
+        WriteScene("LevelSelection", R"({"objects": [{"id": "Levels"}]})");
+        LoadSceneText(R"({"objects": [{"id": "Splash"}]})", "SplashScreen");
+    }
+
+    FadeSystem& fader() {
+        GameManager::Instance();
+        return *FadeSystem::Instance();
+    }
+    float Cover() { return fader().gameObject()->GetComponentInChildren<FadeCover>()->color.a; }
+    std::string Scene() const { return platform::SceneManager::GetActiveScene().name; }
+
+    /// Steps until the screen is fully covered, at most a second of real time; the frames taken.
+    int StepUntilCovered() {
+        for (int frame = 1; frame <= 60; ++frame) {
+            Step();
+            if (Cover() >= 1.0f) return frame;
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(Fader, CoversLoadsTheSceneAndUncoversInRealTime) {
+    FadeSystem& f = fader();
+    EXPECT_FLOAT_EQ(Cover(), 0.0f);
+    platform::Time::SetTimeScale(0.01f);  // the fade keeps its pace while the game is slowed
+    f.LoadScene("MainMenu");
+    EXPECT_EQ(f.OnSceneLoaded.Count(), 1);
+
+    const int frames = StepUntilCovered();
+    EXPECT_GE(frames, 18);
+    EXPECT_LE(frames, 30) << "about 0.4 s of real time";
+    EXPECT_EQ(Scene(), "MainMenu") << "loaded in the frame the screen was covered";
+    EXPECT_NE(GameObject::Find("Menu"), nullptr);
+    EXPECT_FALSE(f.SceneName);
+    EXPECT_TRUE(f.OnSceneLoaded.Empty());
+
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(Cover(), 0.0f);
+    EXPECT_EQ(FadeSystem::Instance(), &f) << "the fader is kept across the load";
+    EXPECT_TRUE(f.fadeAnim->IsInState("Clear"));
+    EXPECT_FALSE(log.Contains("", LogLevel::Error));
+    EXPECT_FALSE(log.Contains("", LogLevel::Warning));
+}
+
+TEST_F(Fader, WithoutASceneItOnlyFadesOutAndIn) {
+    FadeSystem& f = fader();
+    f.LoadScene(std::nullopt);
+    EXPECT_GT(StepUntilCovered(), 0);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(Cover(), 0.0f);
+    EXPECT_EQ(Scene(), "SplashScreen");
+    EXPECT_NE(GameObject::Find("Splash"), nullptr);
+}
+
+TEST_F(Fader, TwoCallsBeforeFullCoverLoadTheLaterSceneOnceAndEndUncovered) {
+    FadeSystem& f = fader();
+    f.LoadScene("MainMenu");
+    Step(5);
+    f.LoadScene("LevelSelection");
+    EXPECT_EQ(f.OnSceneLoaded.Count(), 2);
+    EXPECT_EQ(f.SceneName, "LevelSelection");
+
+    EXPECT_GT(StepUntilCovered(), 0);
+    EXPECT_TRUE(f.OnSceneLoaded.Empty()) << "the completion step ran twice";
+    EXPECT_EQ(Scene(), "LevelSelection");
+    EXPECT_EQ(GameObject::Find("Menu"), nullptr);
+    StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(Cover(), 0.0f) << "the second request does not cover the screen again";
+    EXPECT_TRUE(f.fadeAnim->IsInState("Clear"));
+}
+
+TEST_F(Fader, ASecondFaderDestroysItselfAndTheFirstKeepsWorking) {
+    FadeSystem& first = fader();
+    LoadSceneText(R"({"objects": [{"id": "Extra", "components": [{"type": "FadeSystem"}]}]})",
+                  "SplashScreen");
+    Step();
+    EXPECT_EQ(GameObject::Find("Extra"), nullptr);
+    EXPECT_EQ(FadeSystem::Instance(), &first);
+    first.LoadScene("MainMenu");
+    EXPECT_GT(StepUntilCovered(), 0);
+    EXPECT_EQ(Scene(), "MainMenu");
+}
+
+TEST_F(Fader, APortraitScreenGetsThePortraitLayout) {
+    platform::Screen::SetOrientation(platform::ScreenOrientation::PortraitUpsideDown);
+    EXPECT_NE(fader().transform().Find("Fader (Portrait)"), nullptr);
+}
+
+TEST_F(Fader, WithoutItsLayoutScenesStillChangeWithoutAFade) {
+    std::filesystem::remove_all(assetsDir() / "Resources" / "VantrelInteractive" / "FadeSystem");
+    FadeSystem& f = fader();
+    EXPECT_TRUE(log.Contains("Fader (Landscape)' not found", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("FadeSystem: the layout", LogLevel::Error));
+    EXPECT_FALSE(f.fadeAnim);
+    f.LoadScene("MainMenu");
+    Step();
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_TRUE(f.OnSceneLoaded.Empty());
+}

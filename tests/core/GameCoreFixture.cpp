@@ -1,0 +1,24 @@
+#include "GameCoreFixture.h"
+
+#include <filesystem>
+
+#include "core/RegisterGameComponents.h"
+#include "platform/anim/AnimationComponents.h"
+
+namespace game_testing {
+
+GameCoreFixture::GameCoreFixture() {
+    platform::RegisterAnimationComponents(registry);
+    VantrelInteractive::RegisterGameComponents(registry);
+    CopyShippedResources("VantrelInteractive/FadeSystem");
+}
+
+void GameCoreFixture::CopyShippedResources(std::string_view folder) {
+    const std::filesystem::path source =
+        std::filesystem::path(RICOCHET_SOURCE_DIR "/assets/Resources") / folder;
+    const std::filesystem::path target = assetsDir() / "Resources" / folder;
+    std::filesystem::create_directories(target);
+    std::filesystem::copy(source, target, std::filesystem::copy_options::recursive);
+}
+
+}  // namespace game_testing
