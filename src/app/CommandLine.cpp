@@ -23,7 +23,7 @@ std::optional<platform::LogLevel> ParseLevel(const std::string& text) {
 
 const char* CommandLine::Usage() {
     return "usage: ricochet [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME] "
-           "[--log-level info|warning|error]";
+           "[--input FILE] [--log-level info|warning|error]";
 }
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -34,8 +34,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             options.headless = true;
             continue;
         }
-        const bool takesValue =
-            flag == "--frames" || flag == "--data-dir" || flag == "--assets" || flag == "--scene" || flag == "--log-level";
+        const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--assets" ||
+                                flag == "--scene" || flag == "--input" || flag == "--log-level";
         if (!takesValue) return {std::nullopt, "unknown option '" + flag + "'"};
         if (i + 1 >= arguments.size()) return {std::nullopt, flag + " needs a value"};
         const std::string& value = arguments[++i];
@@ -49,6 +49,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         } else if (flag == "--scene") {
             if (value.empty()) return {std::nullopt, "--scene needs a scene name"};
             options.scene = value;
+        } else if (flag == "--input") {
+            if (value.empty()) return {std::nullopt, "--input needs a file name"};
+            options.input = value;
         } else {
             auto level = ParseLevel(value);
             if (!level) return {std::nullopt, "--log-level must be info, warning or error, not '" + value + "'"};

@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::string assets = "assets";
     std::string scene = "SplashScreen";
+    std::optional<std::string> input;  ///< a script of touches and key presses to replay by frame
     platform::LogLevel logLevel = platform::LogLevel::Info;
 
     struct Result;

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "core/RegisterGameComponents.h"
+#include "platform/input/InputComponents.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
@@ -31,10 +34,20 @@ int RunHeadless(Engine& engine, const CommandLine& options) {
     return 0;
 }
 
+/// The --input script, or none after saying why it cannot be read.
+std::optional<InputScript> ReadInputScript(const std::string& file) {
+    auto loaded = InputScript::Load(file);
+    if (!loaded.script) {
+        std::fprintf(stderr, "ricochet: --input %s: %s\n", file.c_str(), loaded.error.c_str());
+    }
+    return std::move(loaded.script);
+}
+
 }  // namespace
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterShowcaseComponents(registry);
+    RegisterInputComponents(registry);
     VantrelInteractive::RegisterGameComponents(registry);
 }
 
@@ -45,6 +58,8 @@ int RunGame(const CommandLine& options) {
         return 2;
     }
     if (options.dataDir) DataFolder::Set(*options.dataDir);
+    std::optional<InputScript> script;
+    if (options.input && !(script = ReadInputScript(*options.input))) return 2;
 
     ComponentRegistry registry;
     RegisterAllComponents(registry);
@@ -57,6 +72,7 @@ int RunGame(const CommandLine& options) {
     auto scene = Template::Read(options.assets + "/Scenes/" + options.scene + ".json", "Scenes/" + options.scene + ".json");
     if (!scene) return 1;
     engine.LoadSceneNow(*scene, options.scene);
+    if (script) engine.Service<InputSystem>().Play(std::move(*script));
     return RunHeadless(engine, options);
 }
 

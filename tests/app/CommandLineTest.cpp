@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "CommandLine.h"
+#include "Game.h"
 
 using app::CommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const auto parsed = CommandLine::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a",
-                                            "--scene", "Showcase", "--log-level", "warning"});
+    const auto parsed =
+        CommandLine::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a",
+                            "--scene", "Showcase", "--input", "moves.txt", "--log-level", "warning"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -14,6 +20,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.assets, "a");
     EXPECT_EQ(o.scene, "Showcase");
+    EXPECT_EQ(o.input, "moves.txt");
     EXPECT_EQ(o.logLevel, platform::LogLevel::Warning);
 }
 
@@ -37,10 +44,28 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValues) {
         {{"--frames", "-3"}, "whole number"},
         {{"--log-level", "loud"}, "info, warning or error"},
         {{"--scene", ""}, "needs a scene name"},
+        {{"--input"}, "--input needs a value"},
+        {{"--input", ""}, "--input needs a file name"},
     };
     for (const auto& c : cases) {
         const auto parsed = CommandLine::Parse(c.arguments);
         EXPECT_FALSE(parsed.options) << c.arguments.front();
         EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
     }
+}
+
+TEST(CommandLine, AnInputScriptThatCannotBeReadEndsTheRunWithCode2) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("ricochet-input-" + std::to_string(std::random_device{}()));
+    std::ofstream(file) << "120 tap 640 360\n121 tap 640\n";
+    CommandLine options;
+    options.headless = true;
+    options.input = file.string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::RunGame(options), 2);
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("--input " + file.string() + ": line 2 (\"121 tap 640\"): tap takes X Y"),
+              std::string::npos)
+        << error;
+    std::filesystem::remove(file);
 }
