@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/RegisterGameComponents.h"
+#include "platform/anim/AnimationComponents.h"
 #include "platform/input/InputComponents.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
@@ -46,6 +47,7 @@ std::optional<InputScript> ReadInputScript(const std::string& file) {
 }  // namespace
 
 void RegisterAllComponents(ComponentRegistry& registry) {
+    RegisterAnimationComponents(registry);
     RegisterShowcaseComponents(registry);
     RegisterInputComponents(registry);
     VantrelInteractive::RegisterGameComponents(registry);

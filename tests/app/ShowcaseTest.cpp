@@ -4,6 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Template.h"
 #include "showcase/ShowcaseKeeper.h"
+#include "showcase/ShowcasePulse.h"
 #include "showcase/ShowcaseTicker.h"
 #include "showcase/ShowcaseWanderer.h"
 #include "support/EngineFixture.h"
@@ -14,12 +15,9 @@ namespace {
 
 class Showcase : public testing_support::EngineFixture {
 protected:
-    Showcase() {
+    Showcase() : EngineFixture(GameAssets()) {
         app::RegisterAllComponents(registry);
-        const std::filesystem::path source = RICOCHET_SOURCE_DIR "/assets/Scenes/Showcase.json";
-        std::filesystem::create_directories(assetsDir() / "Scenes");
-        std::filesystem::copy_file(source, assetsDir() / "Scenes/Showcase.json");
-        auto scene = Template::Read(source, "Scenes/Showcase.json");
+        auto scene = Template::Read(assetsDir() / "Scenes/Showcase.json", "Scenes/Showcase.json");
         engine().LoadSceneNow(*scene, "Showcase");
     }
 };
@@ -31,6 +29,8 @@ TEST_F(Showcase, RunsItsTimersRoutinesAndKeptReloadWithoutErrors) {
     EXPECT_EQ(Object::FindObjectOfType<app::ShowcaseTicker>()->ticks(), 2);
     EXPECT_GE(Object::FindObjectOfType<app::ShowcaseWanderer>()->legs(), 1);
     EXPECT_TRUE(log.Contains("Showcase: delayed call after 2.5"));
+    EXPECT_EQ(Object::FindObjectOfType<app::ShowcasePulse>()->pulses(), 3) << "the clip's event at 0.5 s of each 1 s loop";
+    EXPECT_TRUE(log.Contains("pulse 1 at glow 1.00"));
 
     StepSeconds(0.5);  // the keeper reloads the scene at 3 s
     ASSERT_NE(app::ShowcaseKeeper::Instance(), nullptr);

@@ -20,11 +20,16 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     EngineFixture();
+    /// Reads content from `assets` (the game's own folder for end-to-end tests) instead of a fresh folder.
+    explicit EngineFixture(std::filesystem::path assets);
     ~EngineFixture() override;
 
     void Step(int frames = 1);
     /// Steps the frames that `seconds` of real time take, rounded up.
     void StepSeconds(double seconds);
+
+    /// The game's own content folder.
+    static std::filesystem::path GameAssets();
 
     /// Writes a scene file into the test's assets folder ("Scenes/<name>.json").
     void WriteScene(std::string_view name, std::string_view json);

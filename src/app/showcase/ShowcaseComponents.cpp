@@ -2,6 +2,7 @@
 
 #include "platform/object/ComponentRegistry.h"
 #include "showcase/ShowcaseKeeper.h"
+#include "showcase/ShowcasePulse.h"
 #include "showcase/ShowcaseTicker.h"
 #include "showcase/ShowcaseWanderer.h"
 
@@ -11,6 +12,7 @@ void RegisterShowcaseComponents(platform::ComponentRegistry& registry) {
     registry.Register<ShowcaseTicker>("ShowcaseTicker");
     registry.Register<ShowcaseWanderer>("ShowcaseWanderer");
     registry.Register<ShowcaseKeeper>("ShowcaseKeeper");
+    registry.Register<ShowcasePulse>("ShowcasePulse").Operation("OnPulse", &ShowcasePulse::OnPulse);
 }
 
 }  // namespace app
