@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/ui/PointerEventData.h"
+
+namespace platform {
+
+/// A widget that takes touches: the `UiSystem` gives a press to the nearest active and enabled target at
+/// or above the graphic hit, and sends that target the pointer's moves and its release or cancellation.
+class PointerTarget : public Component {
+public:
+    virtual void OnPointerDown(const PointerEventData& /*pointer*/) {}
+    virtual void OnPointerMove(const PointerEventData& /*pointer*/) {}
+    virtual void OnPointerUp(const PointerEventData& /*pointer*/) {}
+    /// The press ended without a release: the touch was cancelled or the pointer pressed again.
+    virtual void OnPointerCancel(int /*pointerId*/) {}
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/ui/RectTransform.h"
+
+#include <vector>
+
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+namespace {
+
+struct Placement {
+    Rect rect;
+    float scale;
+};
+
+/// Nested canvases lay out as plain rects: only the outermost one stands for the screen.
+Placement PlaceOnScreen(const GameObject& object) {
+    std::vector<const GameObject*> line;  // the object first, its root last
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent())
+        line.push_back(t->gameObject());
+    const Canvas* canvas = nullptr;
+    std::size_t below = line.size();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (const auto* found = line[i]->GetComponent<Canvas>()) canvas = found, below = i;
+    }
+    const glm::vec2 screen = Canvas::ScreenSize(Engine::Current());
+    Placement placed{{0.0f, 0.0f, screen.x, screen.y},
+                     canvas != nullptr ? canvas->scaleFactor(screen) : 1.0f};
+    while (below > 0) placed.rect = RectTransform::Layout(*line[--below], placed.rect, placed.scale);
+    return placed;
+}
+
+}  // namespace
+
+Rect RectTransform::Place(const Rect& parent, float scale) const {
+    // Unity's rules, worked in a y-up frame whose origin is the parent's bottom-left corner.
+    const glm::vec2 parentSize{parent.width, parent.height};
+    const glm::vec2 low = anchorMin * parentSize;
+    const glm::vec2 high = anchorMax * parentSize;
+    const glm::vec2 size = high - low + sizeDelta * scale;
+    const glm::vec2 pivotAt = low + (high - low) * pivot + anchoredPosition * scale;
+    const glm::vec2 bottomLeft = pivotAt - size * pivot;
+    return {parent.x + bottomLeft.x, parent.y + parent.height - bottomLeft.y - size.y, size.x, size.y};
+}
+
+Rect RectTransform::Layout(const GameObject& object, const Rect& parent, float scale) {
+    const auto* layout = object.GetComponent<RectTransform>();
+    return layout != nullptr ? layout->Place(parent, scale) : parent;
+}
+
+Rect RectTransform::screenRect() const {
+    return ScreenRectOf(*gameObject());
+}
+
+Rect RectTransform::ScreenRectOf(const GameObject& object) {
+    return PlaceOnScreen(object).rect;
+}
+
+Rect RectTransform::canvasRect() const {
+    const Placement placed = PlaceOnScreen(*gameObject());
+    const float s = placed.scale;
+    return {placed.rect.x / s, placed.rect.y / s, placed.rect.width / s, placed.rect.height / s};
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/object/Component.h"
+#include "platform/render/Rect.h"
+
+namespace platform {
+
+/// The layout of a UI object inside its parent's rect. Anchors and pivot are fractions of the parent's
+/// width and height measured from its bottom-left corner; anchored position and size delta are canvas
+/// units, y up: the pivot sits `anchoredPosition` away from the anchors' reference point, and the rect is
+/// the anchors' span grown by `sizeDelta`. A UI object without one fills its parent's rect.
+class RectTransform final : public Component {
+public:
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 anchoredPosition{0.0f, 0.0f};
+    glm::vec2 sizeDelta{100.0f, 100.0f};
+
+    template <class V>
+    void Fields(V& v) {
+        v("anchorMin", anchorMin);
+        v("anchorMax", anchorMax);
+        v("pivot", pivot);
+        v("anchoredPosition", anchoredPosition);
+        v("sizeDelta", sizeDelta);
+    }
+
+    /// This rect given the parent's, both in screen pixels (origin top left, y down); `scale` is the
+    /// canvas's pixels per canvas unit.
+    Rect Place(const Rect& parent, float scale) const;
+    /// Where `object` lies given its parent's rect: its RectTransform's placement, or the parent's rect.
+    static Rect Layout(const GameObject& object, const Rect& parent, float scale);
+
+    /// The rect on the screen of the current engine now, in pixels from the top left, y down. Walks up to
+    /// the canvas, so the cost grows with the depth; outside any canvas the screen is the parent.
+    Rect screenRect() const;
+    /// The same rect in canvas units (screen pixels divided by the canvas's scale).
+    Rect canvasRect() const;
+    /// `screenRect` of any UI object, with or without a RectTransform.
+    static Rect ScreenRectOf(const GameObject& object);
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/render/Rect.h"
+
+namespace platform {
+
+class GameObject;
+
+/// One active object of a canvas as drawn and hit-tested this time round.
+struct UiNode {
+    GameObject* object = nullptr;
+    /// Screen pixels from the top left, y down.
+    Rect rect{};
+    /// The product of the canvas groups' alphas at and above the object.
+    float alpha = 1.0f;
+    /// False when a canvas group at or above the object lets touches through.
+    bool blocksRaycasts = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/object/Ref.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/UiNode.h"
+#include "platform/ui/UiTextureCache.h"
+
+namespace platform {
+
+class Canvas;
+class Engine;
+class GameObject;
+class PointerTarget;
+class Renderer;
+
+/// The UI service of one engine: lays out, draws and hit-tests its canvases. Made on first use through
+/// `Engine::Service<UiSystem>()` (a canvas's Awake does it); from then on, every frame's input phase
+/// hands the touches of `Input` to the widgets, right after the input service has read them.
+///
+/// Canvases draw in order of `sortingOrder`, equal orders by creation; within a canvas each object
+/// before its children and siblings in order, so later means on top. A touch goes to the top-most
+/// enabled graphic with `raycastTarget` under it, and from there to the nearest active, enabled widget
+/// at or above that graphic; what lies beneath never sees it. Canvas groups follow Unity: a group that
+/// is not interactable blocks touches without acting on them, one that does not block raycasts lets
+/// them through.
+///
+/// Screen points are pixels from the bottom-left, y up, as `Input` reports touches.
+class UiSystem {
+public:
+    /// The pointer of `Click`, apart from every finger.
+    static constexpr int kClickPointer = -1;
+
+    explicit UiSystem(Engine& engine);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+
+    /// A press by `pointerId`; a press it still holds is cancelled first.
+    void PointerDown(glm::vec2 screenPoint, int pointerId = 0);
+    void PointerMove(glm::vec2 screenPoint, int pointerId = 0);
+    void PointerUp(glm::vec2 screenPoint, int pointerId = 0);
+    void PointerCancel(int pointerId = 0);
+    /// Taps the centre of the object's rect, as a finger would. True when the tap reached a widget on
+    /// the object or above it (whether that widget acts on it is its own business); otherwise a warning
+    /// names what took the tap instead.
+    bool Click(GameObject& object);
+    /// The object of the top-most graphic a touch here would land on, or nullptr.
+    GameObject* Raycast(glm::vec2 screenPoint);
+
+    /// Draws every active canvas with the renderer's UI calls, in draw order.
+    void Draw(Renderer& renderer);
+
+private:
+    struct Press {
+        Ref<PointerTarget> target;
+        glm::vec2 pressPosition;
+    };
+
+    std::vector<Canvas*> DrawOrder();
+    void DrawCanvas(const Canvas& canvas, Renderer& renderer);
+    GameObject* HitAt(glm::vec2 uiPoint);
+    GameObject* HitIn(const Canvas& canvas, glm::vec2 uiPoint);
+    PointerTarget* TargetAt(glm::vec2 uiPoint);
+    void DownAt(glm::vec2 uiPoint, int pointerId);
+    void UpAt(glm::vec2 uiPoint, int pointerId);
+    /// The pointer's press and its event at `uiPoint`, or nullptr when its target is gone.
+    PointerTarget* Pressed(int pointerId, glm::vec2 uiPoint, PointerEventData& event);
+    glm::vec2 ToUi(glm::vec2 screenPoint) const;
+    glm::vec2 screenSize() const;
+    void ReadTouches();
+
+    Engine& engine_;
+    int hook_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::map<int, Press> presses_;
+    std::vector<UiNode> nodes_;
+    UiTextureCache textures_;
+};
+
+}  // namespace platform
