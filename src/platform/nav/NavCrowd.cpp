@@ -9,11 +9,11 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/log/Log.h"
-#include "platform/nav/FiniteVector.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavPolygonPath.h"
 #include "platform/nav/RecastPtr.h"
-#include "platform/nav/VectorText.h"
+#include "platform/object/IsFinite.h"
+#include "platform/object/VectorText.h"
 
 namespace platform {
 

@@ -13,9 +13,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/log/Log.h"
-#include "platform/nav/FiniteVector.h"
 #include "platform/nav/RecastLog.h"
-#include "platform/nav/VectorText.h"
+#include "platform/object/IsFinite.h"
+#include "platform/object/VectorText.h"
 
 namespace platform {
 

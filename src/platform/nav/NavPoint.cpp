@@ -2,7 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/nav/FiniteVector.h"
+#include "platform/object/IsFinite.h"
 
 namespace platform {
 

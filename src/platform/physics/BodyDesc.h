@@ -17,6 +17,7 @@ struct BodyDesc {
     std::uint64_t ownerKey = 0;
     /// Kilograms, used while the body is Simulated; a Kinematic rag-doll part keeps it for the switch.
     float mass = 1.0f;
+    bool useGravity = true;
 };
 
 }  // namespace platform

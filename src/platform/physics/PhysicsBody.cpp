@@ -18,6 +18,16 @@ std::unique_ptr<btCollisionObject> MakeGhost(btCollisionShape& shape, const btTr
     return ghost;
 }
 
+/// A body that opts out gets no gravity at all; one that opts in takes the world's when it joins.
+void ApplyGravity(btRigidBody& body, bool useGravity) {
+    if (useGravity) {
+        body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        return;
+    }
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(btVector3(0.0f, 0.0f, 0.0f));
+}
+
 std::unique_ptr<btCollisionObject> MakeRigid(btCollisionShape& shape, const btTransform& transform,
                                              BodyKind kind, float mass) {
     const bool simulated = kind == BodyKind::Simulated;
@@ -39,7 +49,8 @@ PhysicsBody::PhysicsBody(std::unique_ptr<BodyShape> shape, const BodyDesc& desc)
       kind_(desc.kind),
       layer_(desc.layer),
       ownerKey_(desc.ownerKey),
-      mass_(desc.mass) {
+      mass_(desc.mass),
+      useGravity_(desc.useGravity) {
     object_ = MakeObject(desc.pose);
 }
 
@@ -49,6 +60,11 @@ void PhysicsBody::SetKind(BodyKind kind) {
     const Pose pose = GetPose();
     kind_ = kind;
     object_ = MakeObject(pose);
+}
+
+void PhysicsBody::SetGravity(bool useGravity) {
+    useGravity_ = useGravity;
+    if (btRigidBody* rigid = btRigidBody::upcast(object_.get())) ApplyGravity(*rigid, useGravity);
 }
 
 Pose PhysicsBody::GetPose() const {
@@ -76,6 +92,7 @@ std::unique_ptr<btCollisionObject> PhysicsBody::MakeObject(const Pose& pose) con
     const btTransform transform = ToBullet(pose);
     auto object = kind_ == BodyKind::Trigger ? MakeGhost(shape_->Get(), transform)
                                              : MakeRigid(shape_->Get(), transform, kind_, mass_);
+    if (btRigidBody* rigid = btRigidBody::upcast(object.get())) ApplyGravity(*rigid, useGravity_);
     object->setUserIndex(static_cast<int>(slot_));
     return object;
 }

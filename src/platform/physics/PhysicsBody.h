@@ -33,6 +33,9 @@ public:
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     std::uint64_t OwnerKey() const { return ownerKey_; }
     float Mass() const { return mass_; }
+    bool UsesGravity() const { return useGravity_; }
+    /// Must run while the body is out of the Bullet world, which hands its gravity to bodies that join.
+    void SetGravity(bool useGravity);
 
     Pose GetPose() const;
     void SetPose(const Pose& pose);
@@ -48,6 +51,7 @@ private:
     int layer_;
     std::uint64_t ownerKey_;
     float mass_;
+    bool useGravity_;
     bool enabled_ = true;
     std::uint32_t slot_ = 0;
 };

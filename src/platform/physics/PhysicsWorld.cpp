@@ -9,10 +9,11 @@
 #include <glm/geometric.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/object/IsFinite.h"
+#include "platform/object/LayerMask.h"
 #include "platform/physics/BodyShape.h"
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/BulletWorld.h"
-#include "platform/object/LayerMask.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/RayQuery.h"
 
@@ -48,10 +49,6 @@ std::string Text(glm::vec3 v) {
 std::string Text(const Pose& pose) {
     const glm::quat& q = pose.rotation;
     return "position " + Text(pose.position) + " rotation " + List({q.w, q.x, q.y, q.z});
-}
-
-bool IsFinite(glm::vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 bool IsPositive(float value) {
@@ -215,6 +212,12 @@ bool PhysicsWorld::IsEnabled(BodyId id) const {
     return body != nullptr && body->Enabled();
 }
 
+void PhysicsWorld::SetGravity(BodyId id, bool useGravity) {
+    PhysicsBody* body = bodies_.Find(id);
+    if (body == nullptr || body->UsesGravity() == useGravity) return;
+    Reinsert(*body, [&] { body->SetGravity(useGravity); });
+}
+
 void PhysicsWorld::SetLayer(BodyId id, int layer) {
     PhysicsBody* body = bodies_.Find(id);
     if (body == nullptr || body->Layer() == layer) return;
@@ -232,8 +235,8 @@ void PhysicsWorld::Reinsert(PhysicsBody& body, const std::function<void()>& chan
     if (body.Enabled()) bullet_->Add(body);
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                std::uint32_t layerMask) const {
+std::optional<BodyHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                             std::uint32_t layerMask) const {
     const float size = glm::length(direction);
     if (!IsFinite(origin) || !IsPositive(size) || std::isnan(maxDistance) || maxDistance < 0.0f) {
         Log::Warning(
@@ -253,8 +256,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
                    query.HitObject()->getUserIndex());
 }
 
-RaycastHit PhysicsWorld::MakeHit(glm::vec3 origin, glm::vec3 direction, float distance, glm::vec3 normal,
-                                 int slot) const {
+BodyHit PhysicsWorld::MakeHit(glm::vec3 origin, glm::vec3 direction, float distance, glm::vec3 normal,
+                              int slot) const {
     const BodyId body = bodies_.IdAt(static_cast<std::uint32_t>(slot));
     return {origin + direction * distance, normal, distance, body, bodies_.Find(body)->OwnerKey()};
 }

@@ -10,11 +10,11 @@
 #include <glm/vec3.hpp>
 
 #include "platform/physics/BodyDesc.h"
+#include "platform/physics/BodyHit.h"
 #include "platform/physics/BodyId.h"
 #include "platform/physics/BodyKind.h"
 #include "platform/physics/BodyTable.h"
 #include "platform/physics/Pose.h"
-#include "platform/physics/RaycastHit.h"
 #include "platform/physics/TriggerEvent.h"
 #include "platform/physics/TriggerTracker.h"
 
@@ -56,11 +56,13 @@ public:
     void SetEnabled(BodyId id, bool enabled);
     bool IsEnabled(BodyId id) const;
     void SetLayer(BodyId id, int layer);
+    /// Only a Simulated body feels gravity; the choice is kept across kind changes.
+    void SetGravity(BodyId id, bool useGravity);
 
     /// The closest non-trigger body whose layer bit is in `layerMask`. `direction` need not be unit
     /// length; `maxDistance` may be infinite. A ray starting inside a body does not hit that body.
-    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                      std::uint32_t layerMask) const;
+    std::optional<BodyHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                   std::uint32_t layerMask) const;
     /// Advances by `seconds` in fixed sub-steps of 1/60 s, then reports the trigger overlaps that began
     /// or ended since the previous Step. The events stay valid until the next Step.
     std::span<const TriggerEvent> Step(float seconds);
@@ -69,8 +71,7 @@ private:
     BodyId Add(const BodyDesc& desc, std::string_view what, std::unique_ptr<BodyShape> shape);
     /// Bullet reads the group and the object type only when a body joins the world.
     void Reinsert(PhysicsBody& body, const std::function<void()>& change);
-    RaycastHit MakeHit(glm::vec3 origin, glm::vec3 direction, float distance, glm::vec3 normal,
-                       int slot) const;
+    BodyHit MakeHit(glm::vec3 origin, glm::vec3 direction, float distance, glm::vec3 normal, int slot) const;
 
     std::unique_ptr<BulletWorld> bullet_;
     BodyTable bodies_;
