@@ -10,7 +10,7 @@
 namespace platform {
 
 AudioBackend::AudioBackend(std::size_t voiceCount)
-    : mixer_([this](std::size_t group) { ApplyGroupGain(group); }), voices_(voiceCount) {}
+    : groups_([this](std::size_t group) { ApplyGroupGain(group); }), voices_(voiceCount) {}
 
 AudioBackend::~AudioBackend() = default;
 
@@ -28,10 +28,10 @@ AudioVoice AudioBackend::Play(std::shared_ptr<const AudioClip> clip, float volum
     }
     Release(*slot);
     Voice& voice = voices_[*slot];
-    voice.volume = AudioMixer::ClampGain(volume).value_or(0.0f);
+    voice.volume = MixerGroups::ClampGain(volume).value_or(0.0f);
     voice.loop = loop;
     voice.paused = false;
-    voice.group = group.empty() ? std::nullopt : mixer_.FindGroup(group);
+    voice.group = group.empty() ? std::nullopt : groups_.FindGroup(group);
     if (!group.empty() && !voice.group) {
         Log::Warning("Audio: no mixer group '" + std::string(group) + "' for '" + clip->Name() +
                      "'; played ungrouped");
@@ -74,7 +74,7 @@ bool AudioBackend::IsPaused(AudioVoice handle) const {
 void AudioBackend::SetVolume(AudioVoice handle, float volume) {
     Voice* voice = Live(handle);
     if (voice == nullptr) return;
-    const std::optional<float> gain = AudioMixer::ClampGain(volume);
+    const std::optional<float> gain = MixerGroups::ClampGain(volume);
     if (!gain) {
         Log::Warning("Audio: volume of '" + voice->clip->Name() + "' refused a value that is not a number");
         return;
@@ -130,7 +130,7 @@ bool AudioBackend::Active(std::size_t slot) const {
 }
 
 float AudioBackend::Gain(const Voice& voice) const {
-    return voice.group ? voice.volume * mixer_.GroupGain(*voice.group) : voice.volume;
+    return voice.group ? voice.volume * groups_.GroupGain(*voice.group) : voice.volume;
 }
 
 void AudioBackend::ApplyGroupGain(std::size_t group) {

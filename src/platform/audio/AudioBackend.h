@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioVoice.h"
+#include "platform/audio/MixerGroups.h"
 
 namespace platform {
 
@@ -34,6 +34,8 @@ public:
     /// Whether the voice is heard: false once a one-shot clip has ended or the voice was stopped, and while
     /// it or all audio is paused.
     bool IsPlaying(AudioVoice voice) const;
+    /// Whether the voice still holds its sound: neither ended nor stopped, paused or not.
+    bool IsLive(AudioVoice voice) const { return Live(voice) != nullptr; }
     /// Paused by Pause, whatever the pause of all audio.
     bool IsPaused(AudioVoice voice) const;
     /// Linear 0…1, clamped; scaled by the voice's group gain.
@@ -47,8 +49,8 @@ public:
     bool Paused() const { return paused_; }
 
     /// Its gain changes reach every voice routed to the group at once.
-    AudioMixer& Mixer() { return mixer_; }
-    const AudioMixer& Mixer() const { return mixer_; }
+    MixerGroups& Groups() { return groups_; }
+    const MixerGroups& Groups() const { return groups_; }
 
     /// Once per frame, with the real (unscaled) seconds since the last call.
     void Update(float seconds);
@@ -88,7 +90,7 @@ private:
     void ApplyGroupGain(std::size_t group);
     void Release(std::size_t slot);
 
-    AudioMixer mixer_;
+    MixerGroups groups_;
     std::vector<Voice> voices_;
     bool paused_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioDecoder.h"
 #include "platform/log/Log.h"
+#include "platform/object/Resources.h"
 
 namespace platform {
 namespace {
@@ -46,6 +47,17 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& pa
         return nullptr;
     }
     return Create(path.stem().string(), decoded->sampleRate, decoded->channels, std::move(decoded->samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromResource(Resources& resources, std::string_view path) {
+    const std::optional<std::filesystem::path> file = resources.Locate(path, {".ogg", ".wav"});
+    if (!file) {
+        Log::Error("Audio clip '" + std::string(path) +
+                   "' not found: no .ogg or .wav file of that name under " +
+                   (resources.assetsRoot() / "Resources").string());
+        return nullptr;
+    }
+    return Load(*file);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int sampleRate, int channels,

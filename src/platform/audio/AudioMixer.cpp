@@ -1,74 +1,88 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <filesystem>
 #include <utility>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/log/Log.h"
+#include "platform/object/Json.h"
+#include "platform/object/Resources.h"
+#include "platform/storage/FileSystem.h"
 
 namespace platform {
 
-AudioMixer::AudioMixer(GainChanged onGainChanged) : onGainChanged_(std::move(onGainChanged)) {}
+namespace {
 
-bool AudioMixer::AddGroup(std::string group, std::string parameter) {
-    if (group.empty() || parameter.empty()) {
-        Log::Error("Audio mixer: a group needs a name and an exposed parameter (group '" + group +
-                   "', parameter '" + parameter + "')");
-        return false;
+struct MixerFile {
+    std::vector<AudioMixer::Group> groups;
+
+    template <class V>
+    void Fields(V& v) {
+        v("groups", groups);
     }
-    if (FindGroup(group) || FindParameter(parameter) != nullptr) {
-        Log::Error("Audio mixer: group '" + group + "' or parameter '" + parameter + "' already exists");
-        return false;
-    }
-    groups_.push_back(Group{std::move(group), std::move(parameter)});
-    return true;
+};
+
+std::string Joined(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+    return text;
 }
 
-std::optional<std::size_t> AudioMixer::FindGroup(std::string_view group) const {
-    const auto it = std::ranges::find(groups_, group, &Group::name);
-    if (it == groups_.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - groups_.begin());
+}  // namespace
+
+std::shared_ptr<const AudioMixer> AudioMixer::FromResource(Resources& resources, std::string_view path) {
+    const std::string where = "Audio mixer '" + std::string(path) + "'";
+    const std::optional<std::filesystem::path> file = resources.Locate(path, {".json"});
+    if (!file) {
+        Log::Error(where + " not found: no .json file of that name under " +
+                   (resources.assetsRoot() / "Resources").string());
+        return nullptr;
+    }
+    const std::optional<std::string> text = FileSystem::ReadText(*file);
+    MixerFile read;
+    std::vector<std::string> problems;
+    if (!text || !FromJson(*text, read, &problems)) {
+        Log::Error(where + " (" + file->string() + ") is not a JSON object");
+        return nullptr;
+    }
+    if (!problems.empty()) Log::Warning(where + " (" + file->string() + "): " + Joined(problems));
+    std::erase_if(read.groups, [&](const Group& group) {
+        if (!group.name.empty() && !group.exposedParameter.empty()) return false;
+        Log::Error(where + " (" + file->string() + "): group '" + group.name +
+                   "' needs a name and an exposed parameter; left out");
+        return true;
+    });
+    if (read.groups.empty()) {
+        Log::Error(where + " (" + file->string() + ") names no usable group");
+        return nullptr;
+    }
+    auto mixer = std::make_shared<const AudioMixer>(Key{}, std::string(path), std::move(read.groups));
+    AudioSystem::Current().AddMixer(*mixer);
+    return mixer;
 }
 
-float AudioMixer::GroupGain(std::size_t group) const {
-    return groups_.at(group).gain;
+AudioMixer::AudioMixer(Key, std::string name, std::vector<Group> groups)
+    : name_(std::move(name)), groups_(std::move(groups)) {}
+
+bool AudioMixer::HasGroup(std::string_view group) const {
+    return std::ranges::find(groups_, group, &Group::name) != groups_.end();
 }
 
-bool AudioMixer::SetFloat(std::string_view parameter, float value) {
-    const Group* group = FindParameter(parameter);
-    if (group == nullptr) {
-        Log::Warning("Audio mixer: no exposed parameter '" + std::string(parameter) + "'");
-        return false;
-    }
-    const std::optional<float> gain = ClampGain(value);
-    if (!gain) {
-        Log::Warning("Audio mixer: parameter '" + std::string(parameter) +
-                     "' refused a value that is not a number");
-        return false;
-    }
-    const auto index = static_cast<std::size_t>(group - groups_.data());
-    groups_[index].gain = *gain;
-    if (onGainChanged_) onGainChanged_(index);
-    return true;
+bool AudioMixer::RequireParameter(std::string_view parameter) const {
+    if (std::ranges::find(groups_, parameter, &Group::exposedParameter) != groups_.end()) return true;
+    Log::Warning("Audio mixer '" + name_ + "' exposes no parameter '" + std::string(parameter) + "'");
+    return false;
+}
+
+bool AudioMixer::SetFloat(std::string_view parameter, float value) const {
+    return RequireParameter(parameter) &&
+           AudioSystem::Current().backend().Groups().SetFloat(parameter, value);
 }
 
 std::optional<float> AudioMixer::GetFloat(std::string_view parameter) const {
-    const Group* group = FindParameter(parameter);
-    if (group == nullptr) {
-        Log::Warning("Audio mixer: no exposed parameter '" + std::string(parameter) + "'");
-        return std::nullopt;
-    }
-    return group->gain;
-}
-
-std::optional<float> AudioMixer::ClampGain(float value) {
-    if (std::isnan(value)) return std::nullopt;
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
-const AudioMixer::Group* AudioMixer::FindParameter(std::string_view parameter) const {
-    const auto it = std::ranges::find(groups_, parameter, &Group::parameter);
-    return it == groups_.end() ? nullptr : &*it;
+    if (!RequireParameter(parameter)) return std::nullopt;
+    return AudioSystem::Current().backend().Groups().GetFloat(parameter);
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,40 +8,53 @@
 
 namespace platform {
 
-/// Mixer groups ("Music", "SFX"), each with one exposed parameter ("MusicVolume", "SFXVolume") holding a
-/// linear gain 0…1 that scales every voice routed to the group. Groups are only ever added, so a group's
-/// index stays valid for the mixer's lifetime.
+class Resources;
+
+/// A mixer asset, loaded by resource path ("Audio/RicochetMixer" reads Resources/Audio/RicochetMixer.json):
+/// groups, each exposing one volume parameter —
+/// {"groups": [{"name": "Music", "exposedParameter": "MusicVolume"}, …]}.
+/// Loading it adds its groups to the current engine's audio, where the parameter values live; the asset
+/// itself never changes, which is why its setter is const. Parameters are linear gains 0…1.
 class AudioMixer {
 public:
-    /// Called with the group's index whenever its gain changes.
-    using GainChanged = std::function<void(std::size_t group)>;
-
-    explicit AudioMixer(GainChanged onGainChanged = {});
-
-    /// Refused (false, logged) when a name is empty or the group or the parameter already exists.
-    bool AddGroup(std::string group, std::string parameter);
-    std::optional<std::size_t> FindGroup(std::string_view group) const;
-    float GroupGain(std::size_t group) const;
-
-    /// Clamped to 0…1. False (logged) for an unknown parameter or a value that is not a number.
-    bool SetFloat(std::string_view parameter, float value);
-    /// None (logged) for an unknown parameter.
-    std::optional<float> GetFloat(std::string_view parameter) const;
-
-    /// The value clamped to 0…1; none for NaN, which no clamp can place.
-    static std::optional<float> ClampGain(float value);
-
-private:
     struct Group {
         std::string name;
-        std::string parameter;
-        float gain = 1.0f;
+        std::string exposedParameter;
+
+        template <class V>
+        void Fields(V& v) {
+            v("name", name);
+            v("exposedParameter", exposedParameter);
+        }
     };
 
-    const Group* FindParameter(std::string_view parameter) const;
+    /// None (logged with the path) when the file is missing, is not a JSON object or names no group with
+    /// both a name and a parameter; a group lacking either is left out (logged).
+    static std::shared_ptr<const AudioMixer> FromResource(Resources& resources, std::string_view path);
 
+private:
+    struct Key {};
+
+public:
+    /// Reserved for FromResource, which registers the groups.
+    AudioMixer(Key, std::string name, std::vector<Group> groups);
+
+    const std::string& name() const { return name_; }
+    const std::vector<Group>& groups() const { return groups_; }
+    bool HasGroup(std::string_view group) const;
+
+    /// Sets the gain of the group exposing `parameter` on the current engine, clamped to 0…1. False
+    /// (logged) for a parameter this mixer does not expose or a value that is not a number.
+    bool SetFloat(std::string_view parameter, float value) const;
+    /// None (logged) for a parameter this mixer does not expose.
+    std::optional<float> GetFloat(std::string_view parameter) const;
+
+private:
+    /// Logs a parameter this mixer does not expose.
+    bool RequireParameter(std::string_view parameter) const;
+
+    std::string name_;
     std::vector<Group> groups_;
-    GainChanged onGainChanged_;
 };
 
 }  // namespace platform

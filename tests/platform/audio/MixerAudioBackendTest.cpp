@@ -31,7 +31,7 @@ TEST(MixerAudioBackend, PlaysOnTheDummyDevice) {
     auto audio = MixerAudioBackend::Open();
     if (!audio) GTEST_SKIP() << "no sound device opens here";
     EXPECT_FALSE(MixerAudioBackend::Open()) << "SDL_mixer is process-wide";
-    audio->Mixer().AddGroup("Music", "MusicVolume");
+    audio->Groups().AddGroup("Music", "MusicVolume");
 
     const auto music = AudioClip::Load(kAudio / "MenusMusic.ogg");
     const auto click = AudioClip::Load(kAudio / "ButtonPressed.wav");
@@ -40,7 +40,7 @@ TEST(MixerAudioBackend, PlaysOnTheDummyDevice) {
     const auto oneShot = audio->Play(click, 1.0f, false, "");
     EXPECT_TRUE(audio->IsPlaying(loop));
     EXPECT_TRUE(audio->IsPlaying(oneShot));
-    EXPECT_TRUE(audio->Mixer().SetFloat("MusicVolume", 0.2f));
+    EXPECT_TRUE(audio->Groups().SetFloat("MusicVolume", 0.2f));
 
     EXPECT_TRUE(Within([&] { return !audio->IsPlaying(oneShot); })) << "a one-shot click ends by itself";
     EXPECT_GT(audio->Position(loop), 0.0f);
