@@ -239,6 +239,9 @@ void GlRenderer::BeginFrame(glm::vec4 clearColour, glm::ivec2 viewport) {
 void GlRenderer::SetCamera(const glm::mat4& view, const glm::mat4& projection) {
     FlushWorld();
     viewProjection_ = projection * view;
+    // GL's window space is left-handed, so a right-handed view mirrors and keeps counter-clockwise fronts;
+    // a left-handed one (the scene's Camera) does not mirror and turns them clockwise on screen.
+    frontFace_ = glm::determinant(viewProjection_) > 0.0f ? GL_CW : GL_CCW;
     const glm::mat4 cameraToWorld = glm::inverse(view);
     cameraRight_ = glm::normalize(glm::vec3(cameraToWorld[0]));
     cameraUp_ = glm::normalize(glm::vec3(cameraToWorld[1]));
@@ -303,6 +306,7 @@ void GlRenderer::FlushWorld() {
     const GlApi& gl = *gl_;
     gl.Enable(GL_DEPTH_TEST);
     gl.Enable(GL_CULL_FACE);
+    gl.FrontFace(frontFace_);
     meshProgram_.Use();
     gl.UniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE,
                         glm::value_ptr(viewProjection_));

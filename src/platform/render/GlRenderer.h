@@ -82,6 +82,7 @@ private:
     glm::vec3 cameraRight_{1, 0, 0};
     glm::vec3 cameraUp_{0, 1, 0};
     glm::vec3 eye_{0.0f};
+    GLenum frontFace_ = GL_CCW;
     GLint maxTextureSize_ = 0;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;

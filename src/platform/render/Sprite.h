@@ -16,7 +16,7 @@ struct Sprite {
     /// World units, width along the quad's right, height along its up.
     glm::vec2 size{1.0f};
     /// The quad's normal; none turns it towards the camera. {0, 1, 0} lays it flat on the ground with its
-    /// top towards -z.
+    /// top towards +z, the world's forward.
     std::optional<glm::vec3> facing{};
     /// Radians, counter-clockwise about the normal as seen from the side it faces.
     float rotation = 0.0f;

@@ -6,23 +6,20 @@
 
 namespace platform {
 
-namespace {
-
-/// Right and up of a quad with the given normal: up follows world +y, or -z for a quad lying flat.
-void FixedAxes(glm::vec3 normal, glm::vec3& right, glm::vec3& up) {
+SpriteQuad::Axes SpriteQuad::FixedAxes(glm::vec3 normal) {
     const glm::vec3 n = glm::normalize(normal);
     const glm::vec3 reference =
-        std::abs(n.y) > 0.99f ? glm::vec3(0, 0, n.y > 0 ? -1 : 1) : glm::vec3(0, 1, 0);
-    right = glm::normalize(glm::cross(reference, n));
-    up = glm::cross(n, right);
+        std::abs(n.y) > 0.99f ? glm::vec3(0, 0, n.y > 0 ? 1 : -1) : glm::vec3(0, 1, 0);
+    // Left-handed: seen from the front, right × up points away from the viewer, along -n.
+    const glm::vec3 right = glm::normalize(glm::cross(n, reference));
+    return {right, glm::cross(right, n)};
 }
-
-}  // namespace
 
 std::array<glm::vec3, 4> SpriteQuad::Corners(const Sprite& sprite, glm::vec3 cameraRight,
                                              glm::vec3 cameraUp) {
-    glm::vec3 right = cameraRight, up = cameraUp;
-    if (sprite.facing && glm::length(*sprite.facing) > 1e-6f) FixedAxes(*sprite.facing, right, up);
+    Axes axes{cameraRight, cameraUp};
+    if (sprite.facing && glm::length(*sprite.facing) > 1e-6f) axes = FixedAxes(*sprite.facing);
+    const glm::vec3 right = axes.right, up = axes.up;
     const float c = std::cos(sprite.rotation), s = std::sin(sprite.rotation);
     const glm::vec3 r = (c * right + s * up) * (sprite.size.x * 0.5f);
     const glm::vec3 u = (c * up - s * right) * (sprite.size.y * 0.5f);

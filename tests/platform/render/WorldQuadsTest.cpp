@@ -57,8 +57,9 @@ TEST(SpriteQuad, LiesFlatOnTheGroundWithItsTopAwayFromTheViewer) {
     ring.size = {2, 1};
     ring.facing = glm::vec3(0, 1, 0);
     const auto corners = SpriteQuad::Corners(ring, {1, 0, 0}, {0, 1, 0});
-    EXPECT_EQ(corners[0], glm::vec3(2, 0.01f, 1.5f));  // top left: -x, -z
-    EXPECT_EQ(corners[2], glm::vec3(4, 0.01f, 2.5f));  // bottom right
+    // A viewer stands behind it, looking along the left-handed world's forward (+z).
+    EXPECT_EQ(corners[0], glm::vec3(2, 0.01f, 2.5f));  // top left: -x, +z
+    EXPECT_EQ(corners[2], glm::vec3(4, 0.01f, 1.5f));  // bottom right
     for (const glm::vec3& c : corners) EXPECT_FLOAT_EQ(c.y, 0.01f);
 }
 

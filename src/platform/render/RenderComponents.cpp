@@ -1,0 +1,18 @@
+#include "platform/render/RenderComponents.h"
+
+#include "platform/object/ComponentRegistry.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace platform {
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<Light>("Light");
+}
+
+}  // namespace platform
