@@ -3,11 +3,19 @@
 #include <cmath>
 
 #include "platform/input/InputSystem.h"
+#include "platform/log/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
+
+void DragControl::Awake() {
+    if (!(dragRange > 0.0f)) {
+        Log::Warning("DragControl '" + name() + "': dragRange must be above 0; the axis '" + axisName +
+                     "' stays at 0");
+    }
+}
 
 void DragControl::OnPointerDown(const PointerEventData& pointer) {
     if (pointer_) return;
@@ -21,7 +29,7 @@ void DragControl::OnPointerMove(const PointerEventData& pointer) {
     const Engine& engine = Engine::Current();
     const float scale = canvas != nullptr ? canvas->scaleFactor(Canvas::ScreenSize(engine)) : 1.0f;
     const float travel = (pointer.position.x - pointer.pressPosition.x) / (dragRange * scale);
-    SetAxis(std::isfinite(travel) ? travel : 0.0f);
+    SetAxis(dragRange > 0.0f && std::isfinite(travel) ? travel : 0.0f);
 }
 
 void DragControl::OnPointerUp(const PointerEventData& pointer) {

@@ -13,7 +13,7 @@ namespace platform {
 class DragControl final : public PointerTarget {
 public:
     std::string axisName = "Horizontal";
-    /// Canvas units of travel for a full deflection.
+    /// Canvas units of travel for a full deflection; not above 0 leaves the axis at 0.
     float dragRange = 100.0f;
 
     template <class V>
@@ -22,6 +22,7 @@ public:
         v("dragRange", dragRange);
     }
 
+    void Awake() override;
     void OnDisable() override { Release(); }
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnPointerMove(const PointerEventData& pointer) override;

@@ -34,7 +34,7 @@ Placement PlaceOnScreen(const GameObject& object) {
 }  // namespace
 
 Rect RectTransform::Place(const Rect& parent, float scale) const {
-    // Unity's rules, worked in a y-up frame whose origin is the parent's bottom-left corner.
+    // Worked in a y-up frame whose origin is the parent's bottom-left corner, as the fields are authored.
     const glm::vec2 parentSize{parent.width, parent.height};
     const glm::vec2 low = anchorMin * parentSize;
     const glm::vec2 high = anchorMax * parentSize;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 
 namespace platform {
@@ -31,7 +33,11 @@ void Slider::SetRange(float minValue, float maxValue) {
 
 void Slider::Awake() {
     Selectable::Awake();
-    if (maxValue_ < minValue_) maxValue_ = minValue_;
+    if (maxValue_ < minValue_) {
+        Log::Warning("Slider '" + name() + "': maxValue is below minValue; the range is raised to " +
+                     std::to_string(minValue_));
+        maxValue_ = minValue_;
+    }
     SetValueWithoutNotify(value_);
 }
 

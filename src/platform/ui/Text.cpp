@@ -52,7 +52,7 @@ TextStyle Text::Style(float scale) const {
 
 void Text::Draw(const UiDrawContext& context) const {
     if (text.empty()) return;
-    const glm::vec4 base(color.r, color.g, color.b, color.a);
+    const glm::vec4 base = UiDrawContext::Vec4(color);
     std::vector<TextRun> runs = richText ? RichText::Runs(text, base) : std::vector<TextRun>{{text, base}};
     for (TextRun& run : runs) run.colour = context.Apply(run.colour);
     context.renderer.DrawText(runs, Style(context.scale), context.rect);

@@ -21,10 +21,9 @@ struct UiDrawContext {
     /// Screen pixels per canvas unit.
     float scale = 1.0f;
 
+    static glm::vec4 Vec4(const Color& colour) { return {colour.r, colour.g, colour.b, colour.a}; }
     glm::vec4 Apply(glm::vec4 colour) const { return colour * multiply; }
-    glm::vec4 Apply(const Color& colour) const {
-        return Apply(glm::vec4(colour.r, colour.g, colour.b, colour.a));
-    }
+    glm::vec4 Apply(const Color& colour) const { return Apply(Vec4(colour)); }
 };
 
 }  // namespace platform

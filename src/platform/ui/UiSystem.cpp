@@ -49,7 +49,7 @@ Tints TintsOf(const std::vector<UiNode>& nodes) {
 
 glm::vec4 TintOf(const Tints& tints, const Graphic& graphic) {
     for (auto it = tints.rbegin(); it != tints.rend(); ++it) {
-        if (it->first == &graphic) return {it->second.r, it->second.g, it->second.b, it->second.a};
+        if (it->first == &graphic) return UiDrawContext::Vec4(it->second);
     }
     return glm::vec4(1.0f);
 }

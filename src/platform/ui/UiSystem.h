@@ -25,9 +25,8 @@ class Renderer;
 /// Canvases draw in order of `sortingOrder`, equal orders by creation; within a canvas each object
 /// before its children and siblings in order, so later means on top. A touch goes to the top-most
 /// enabled graphic with `raycastTarget` under it, and from there to the nearest active, enabled widget
-/// at or above that graphic; what lies beneath never sees it. Canvas groups follow Unity: a group that
-/// is not interactable blocks touches without acting on them, one that does not block raycasts lets
-/// them through.
+/// at or above that graphic; what lies beneath never sees it. A canvas group that is not interactable
+/// blocks touches without acting on them; one that does not block raycasts lets them through.
 ///
 /// Screen points are pixels from the bottom-left, y up, as `Input` reports touches.
 class UiSystem {

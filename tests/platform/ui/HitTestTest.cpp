@@ -97,7 +97,7 @@ struct GroupCase {
     bool disabledLook;
 };
 
-TEST_F(HitTesting, CanvasGroupsBlockWithoutActingOrLetTouchesThroughAsUnityDoes) {
+TEST_F(HitTesting, CanvasGroupsBlockWithoutActingOrLetTouchesThrough) {
     const GroupCase cases[] = {
         {"default group", true, true, true, {"Front"}, false},
         {"not interactable: blocks, does not act", true, false, true, {}, true},

@@ -177,3 +177,31 @@ TEST_F(Dragging, ADragAcrossTheControlFeedsItsAxisAndLiftingReturnsItToZero) {
 }
 
 }  // namespace
+
+namespace {
+
+using ContentErrors = UiFixture;
+
+TEST_F(ContentErrors, AnInvertedRangeOrAnEmptyDragRangeIsReportedAndTheWidgetsStaySafe) {
+    LoadObjects(
+        PixelCanvas() + "," +
+        Widget(
+            "Bad", "Canvas", {0, 200}, {400, 40},
+            R"({"type": "Image"}, {"type": "Slider", "fields": {"minValue": 5, "maxValue": 1, "value": 3}})") +
+        "," +
+        Widget("Pad", "Canvas", {0, -100}, {400, 200},
+               R"({"type": "Image"}, {"type": "DragControl", "fields": {"dragRange": 0}})"));
+    EXPECT_TRUE(log.Contains("Slider 'Bad': maxValue is below minValue", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("DragControl 'Pad': dragRange must be above 0", LogLevel::Warning));
+    auto& slider = Get<Slider>("Bad");
+    EXPECT_FLOAT_EQ(slider.value(), 5.0f);
+    ui.PointerDown(At("Bad", {0.2f, 0.5f}));
+    EXPECT_FLOAT_EQ(slider.value(), 5.0f) << "an empty range keeps its one value";
+    ui.PointerUp(At("Bad", {0.2f, 0.5f}));
+
+    ui.PointerDown(At("Pad"));
+    ui.PointerMove(At("Pad") + glm::vec2(40.0f, 0.0f));
+    EXPECT_FLOAT_EQ(engine().Service<InputSystem>().GetAxis("Horizontal"), 0.0f);
+}
+
+}  // namespace
