@@ -8,9 +8,11 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
+#include "platform/nav/NavigationComponents.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
 #include "platform/object/Template.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Time.h"
 #include "showcase/ShowcaseComponents.h"
@@ -50,6 +52,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterShowcaseComponents(registry);
     RegisterInputComponents(registry);
+    RegisterPhysicsComponents(registry);
+    RegisterNavigationComponents(registry);
     VantrelInteractive::RegisterGameComponents(registry);
 }
 
