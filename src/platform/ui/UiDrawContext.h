@@ -8,12 +8,13 @@
 namespace platform {
 
 class Renderer;
-class UiTextureCache;
+class RenderSystem;
 
 /// What a graphic needs to draw itself during one `UiSystem::Draw`.
 struct UiDrawContext {
     Renderer& renderer;
-    UiTextureCache& textures;
+    /// Where sprites come from: textures shared by resource path.
+    RenderSystem& render;
     /// The graphic's rect in screen pixels, origin top left.
     Rect rect;
     /// The widget tint times the opacity of the groups above, applied to every colour drawn.

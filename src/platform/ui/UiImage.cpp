@@ -1,8 +1,7 @@
 #include "platform/ui/UiImage.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/UiDrawContext.h"
-#include "platform/ui/UiTextureCache.h"
 
 namespace platform {
 namespace {
@@ -37,7 +36,7 @@ FillOrigin ToRender(ImageFillOrigin origin) {
 
 void UiImage::Draw(const UiDrawContext& context) const {
     UiRect quad{context.rect, context.Apply(color), {}, {0.0f, 0.0f, 1.0f, 1.0f}};
-    if (!sprite.empty()) quad.texture = context.textures.Get(context.renderer, sprite);
+    quad.texture = context.render.Texture(sprite);
     if (type == ImageType::Simple) {
         context.renderer.DrawUiRect(quad);
         return;

@@ -13,8 +13,8 @@ namespace platform {
 /// or filled in part (a progress bar, a count-down ring).
 class UiImage final : public Graphic {
 public:
-    /// Resource path of a PNG or JPEG file ("UI/Ring" for Resources/UI/Ring.png); empty draws the colour
-    /// alone, as does a sprite that cannot be loaded (reported once).
+    /// Resource path of a PNG or JPEG file ("UI/Ring" for Resources/UI/Ring.png), loaded once per renderer;
+    /// empty draws the colour alone, as does a sprite that cannot be loaded (reported once).
     std::string sprite;
     ImageType type = ImageType::Simple;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerTarget.h"
@@ -56,13 +57,16 @@ glm::vec4 TintOf(const Tints& tints, const Graphic& graphic) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine), hook_(0), textures_(engine.resources()) {
+UiSystem::UiSystem(Engine& engine) : engine_(engine), render_(engine.Service<RenderSystem>()), hook_(0) {
     // The input service's own hook must run first, so the touches read here are this frame's.
     engine.Service<InputSystem>();
     hook_ = engine.AddPhaseHook(FramePhase::Input, [this] { ReadTouches(); });
+    render_.SetOverlay([this](Renderer& renderer) { Draw(renderer); });
 }
 
+// The render service was made before this one, so it is still there to let go of the overlay.
 UiSystem::~UiSystem() {
+    render_.SetOverlay({});
     engine_.RemovePhaseHook(hook_);
 }
 
@@ -143,7 +147,7 @@ void UiSystem::DrawCanvas(const Canvas& canvas, Renderer& renderer) {
             if (!graphic->enabled()) continue;
             const glm::vec4 multiply = TintOf(tints, *graphic) * glm::vec4(1.0f, 1.0f, 1.0f, node.alpha);
             if (multiply.a <= 0.0f) continue;
-            graphic->Draw(UiDrawContext{renderer, textures_, node.rect, multiply, scale});
+            graphic->Draw(UiDrawContext{renderer, render_, node.rect, multiply, scale});
         }
     }
 }

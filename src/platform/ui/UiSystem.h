@@ -8,7 +8,6 @@
 #include "platform/object/Ref.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiNode.h"
-#include "platform/ui/UiTextureCache.h"
 
 namespace platform {
 
@@ -16,11 +15,13 @@ class Canvas;
 class Engine;
 class GameObject;
 class PointerTarget;
+class RenderSystem;
 class Renderer;
 
 /// The UI service of one engine: lays out, draws and hit-tests its canvases. Made on first use through
 /// `Engine::Service<UiSystem>()` (a canvas's Awake does it); from then on, every frame's input phase
-/// hands the touches of `Input` to the widgets, right after the input service has read them.
+/// hands the touches of `Input` to the widgets, right after the input service has read them, and the
+/// render service draws the UI over the world as its overlay.
 ///
 /// Canvases draw in order of `sortingOrder`, equal orders by creation; within a canvas each object
 /// before its children and siblings in order, so later means on top. A touch goes to the top-most
@@ -54,7 +55,8 @@ public:
     /// The object of the top-most graphic a touch here would land on, or nullptr.
     GameObject* Raycast(glm::vec2 screenPoint);
 
-    /// Draws every active canvas with the renderer's UI calls, in draw order.
+    /// Draws every active canvas with the renderer's UI calls, in draw order; the render service's
+    /// overlay. Sprites are the render service's textures, so draw with its renderer.
     void Draw(Renderer& renderer);
 
 private:
@@ -77,11 +79,11 @@ private:
     void ReadTouches();
 
     Engine& engine_;
+    RenderSystem& render_;
     int hook_;
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, Press> presses_;
     std::vector<UiNode> nodes_;
-    UiTextureCache textures_;
 };
 
 }  // namespace platform

@@ -24,13 +24,6 @@ constexpr std::array<std::uint8_t, 70> kRedPixel{
 class Drawing : public UiFixture {
 protected:
     Rect RectOf(const std::string& name) { return RectTransform::ScreenRectOf(Object(name)); }
-    const RecordingRenderer& Frame() {
-        renderer.drawn.clear();
-        ui.Draw(renderer);
-        return renderer;
-    }
-
-    RecordingRenderer renderer;
 };
 
 TEST_F(Drawing, ParentsDrawBeforeChildrenSiblingsInOrderAndCanvasesBySortingOrder) {
@@ -97,23 +90,23 @@ TEST_F(Drawing, FilledImagesDrawTheirFillAndSpritesLoadOnceByResourcePath) {
         "," +
         Widget("Lost", "Canvas", {200, 0}, {100, 100},
                R"({"type": "Image", "fields": {"sprite": "UI/Missing"}})"));
-    ui.Draw(renderer);
-    ui.Draw(renderer);
-    EXPECT_EQ(renderer.texturesMade, 1) << "decoded and uploaded once";
-    ASSERT_EQ(renderer.drawn.size(), 4u);
-    const auto& ring = renderer.drawn[0];
+    Frame();
+    const RecordingRenderer& frame = Frame();
+    EXPECT_EQ(frame.texturesMade, 1) << "decoded and uploaded once";
+    ASSERT_EQ(frame.drawn.size(), 2u);
+    const auto& ring = frame.drawn[0];
     ASSERT_TRUE(ring.fill.has_value());
     EXPECT_TRUE(ring.texture);
     EXPECT_EQ(ring.fill->method, FillMethod::Radial360);
     EXPECT_EQ(ring.fill->origin, FillOrigin::Top);
     EXPECT_FLOAT_EQ(ring.fill->amount, 0.25f);
     EXPECT_FALSE(ring.fill->clockwise);
-    EXPECT_FALSE(renderer.drawn[1].fill.has_value()) << "a simple image is a plain rect";
-    EXPECT_FALSE(renderer.drawn[1].texture) << "a sprite that cannot load leaves the colour";
-    EXPECT_EQ(log.Count("Image sprite 'UI/Missing' not found"), 1);
+    EXPECT_FALSE(frame.drawn[1].fill.has_value()) << "a simple image is a plain rect";
+    EXPECT_FALSE(frame.drawn[1].texture) << "a sprite that cannot load leaves the colour";
+    EXPECT_EQ(log.Count("Texture 'UI/Missing' not found"), 1);
 
     Get<UiImage>("Lost").sprite = "../../secrets";
-    ui.Draw(renderer);
+    Frame();
     EXPECT_TRUE(log.Contains("steps outside the resource folder", LogLevel::Error));
 }
 

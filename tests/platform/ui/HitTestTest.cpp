@@ -34,9 +34,7 @@ protected:
 
     /// The front button's image colour as the last draw showed it.
     glm::vec4 FrontColour() {
-        RecordingRenderer renderer;
-        ui.Draw(renderer);
-        const auto draws = renderer.At(RectTransform::ScreenRectOf(Object("Front")));
+        const auto draws = Frame().At(RectTransform::ScreenRectOf(Object("Front")));
         EXPECT_FALSE(draws.empty());
         return draws.empty() ? glm::vec4(-1.0f) : draws.front().colour;
     }
@@ -125,27 +123,21 @@ TEST_F(HitTesting, InactiveObjectsAndDisabledGraphicsAreNeitherDrawnNorHit) {
     Tap(At("Back", {0.5f, 0.5f}));
     EXPECT_FALSE(ui.Click(front));
     EXPECT_TRUE(log.Contains("UI click on 'Front' missed: the object is not active", LogLevel::Warning));
-    RecordingRenderer renderer;
-    ui.Draw(renderer);
-    EXPECT_TRUE(renderer.At(frontRect).empty());
-    EXPECT_EQ(renderer.drawn.size(), 1u) << "only the back";
+    EXPECT_TRUE(Frame().At(frontRect).empty());
+    EXPECT_EQ(Frame().drawn.size(), 1u) << "only the back";
 
     front.SetActive(true);
     Get<UiImage>("Front").SetEnabled(false);
     Get<Text>("Label").SetEnabled(false);
     Tap(At("Front"));
-    renderer.drawn.clear();
-    ui.Draw(renderer);
-    EXPECT_TRUE(renderer.At(frontRect).empty());
+    EXPECT_TRUE(Frame().At(frontRect).empty());
     EXPECT_THAT(probe().hits, ElementsAre("Back", "Back"))
         << "a widget without an enabled graphic is not hit";
 
     const glm::vec2 backCorner = corner();
     Object("Canvas").SetActive(false);
     Tap(backCorner);
-    renderer.drawn.clear();
-    ui.Draw(renderer);
-    EXPECT_TRUE(renderer.drawn.empty());
+    EXPECT_TRUE(Frame().drawn.empty());
     EXPECT_EQ(probe().hits.size(), 2u);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "RecordingRenderer.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
@@ -25,7 +27,7 @@ public:
 };
 
 /// A headless engine with the UI components registered, a "Probe" object whose Recorder the scenes
-/// call, and screen points for the places of UI objects.
+/// call, screen points for the places of UI objects, and a recording renderer drawing every frame.
 class UiFixture : public testing_support::EngineFixture {
 protected:
     UiFixture() {
@@ -34,6 +36,9 @@ protected:
             .Operation("Hit", &Recorder::Hit)
             .Operation("Value", &Recorder::Value)
             .Operation("Flag", &Recorder::Flag);
+        auto recording = std::make_unique<RecordingRenderer>();
+        recorder_ = recording.get();
+        engine().Service<platform::RenderSystem>().UseRenderer(std::move(recording));
     }
 
     /// Loads the objects (a JSON list of scene entries) plus the probe.
@@ -65,7 +70,17 @@ protected:
         ui.PointerUp(at);
     }
 
+    /// Steps one frame and answers what its draw phase drew.
+    const RecordingRenderer& Frame() {
+        recorder_->drawn.clear();
+        Step();
+        return *recorder_;
+    }
+
     platform::UiSystem& ui = engine().Service<platform::UiSystem>();
+
+private:
+    RecordingRenderer* recorder_ = nullptr;
 };
 
 /// A full-screen canvas whose units are screen pixels on the headless 1280 × 720 screen.
