@@ -73,6 +73,11 @@ void Collider::Leave() {
     system_ = nullptr;
 }
 
+void Collider::Attach(Rigidbody& rigidbody) {
+    rigidbody_.Reset(&rigidbody);
+    builtSize_.reset();
+}
+
 Pose Collider::WorldPose() const {
     const Transform& t = transform();
     return {t.TransformPoint(center), t.rotation() * ShapeRotation()};
@@ -123,7 +128,7 @@ void Collider::Rebuild(PhysicsWorld& world, const Pose& pose, glm::vec3 size) {
     desc.kind = WantedKind();
     desc.layer = gameObject()->layer();
     desc.ownerKey = InstanceId();
-    desc.mass = rigidbody != nullptr ? rigidbody->mass : 1.0f;
+    desc.mass = rigidbody != nullptr ? rigidbody->BodyMass() : 1.0f;
     desc.useGravity = rigidbody == nullptr || rigidbody->useGravity;
     body_ = CreateBody(world, desc, size);
     kind_ = desc.kind;

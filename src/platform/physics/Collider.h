@@ -80,6 +80,9 @@ private:
     void ApplySettings(PhysicsWorld& world);
     BodyKind WantedKind();
     void Leave();
+    /// A collider enabled before its Rigidbody woke made its body without it, or with a mass not yet
+    /// checked: the next step makes it again.
+    void Attach(Rigidbody& rigidbody);
 
     PhysicsSystem* system_ = nullptr;
     Ref<Rigidbody> rigidbody_;

@@ -9,14 +9,25 @@
 
 namespace platform {
 
+namespace {
+
+bool IsUsableMass(float mass) {
+    return mass > 0.0f && std::isfinite(mass);
+}
+
+}  // namespace
+
 void Rigidbody::Awake() {
-    if (!(mass > 0.0f) || !std::isfinite(mass)) {
+    if (!IsUsableMass(mass)) {
         Log::Warning("Rigidbody on '" + gameObject()->name() + "': mass " + std::to_string(mass) +
                      " refused, 1 kg used instead");
         mass = 1.0f;
     }
-    // Colliders enabled before this component existed looked for it in vain.
-    for (Collider* collider : gameObject()->GetComponents<Collider>()) collider->rigidbody_.Reset(this);
+    for (Collider* collider : gameObject()->GetComponents<Collider>()) collider->Attach(*this);
+}
+
+float Rigidbody::BodyMass() const {
+    return IsUsableMass(mass) ? mass : 1.0f;
 }
 
 Collider* Rigidbody::DrivingCollider() const {

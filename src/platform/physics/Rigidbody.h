@@ -26,6 +26,9 @@ public:
 
     void Awake() override;
 
+    /// What a body is made with: `mass`, or 1 kg while that is not a positive number.
+    float BodyMass() const;
+
     /// The first enabled collider of the object: while simulated, its body moves the object, and the
     /// object's other colliders follow it as kinematic bodies.
     Collider* DrivingCollider() const;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,12 @@ TEST_F(NavMeshAgentTest, OffTheMeshAgentsAndDestinationsAreLoggedAndRefused) {
     EXPECT_FALSE(lost->SetDestination({0, 0, 6}));
     StepSeconds(0.5);
     EXPECT_EQ(lost->transform().position(), glm::vec3(50, 0, 50)) << "stands still";
+
+    NavMeshAgent* nowhere = Agent("Nowhere", {std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    EXPECT_TRUE(log.Contains("NavMeshAgent on 'Nowhere': not placed", LogLevel::Warning));
+    EXPECT_FALSE(nowhere->isOnNavMesh());
+    EXPECT_FALSE(nowhere->SetDestination({0, 0, 6}));
+    Step();
 
     EXPECT_FALSE(agent->SetDestination({100, 0, 100}));
     EXPECT_TRUE(log.Contains("is off the navigation mesh: the agent keeps its course"));

@@ -183,6 +183,18 @@ TEST_F(ColliderTest, CollidersAuthoredInASceneFile) {
     EXPECT_EQ(HitAlongZ(-5.0f), "") << "rays pass through triggers";
 }
 
+TEST_F(ColliderTest, ASimulatedBodyAuthoredInASceneFallsAndAnUnusableMassIsReplaced) {
+    LoadSceneText(R"({"objects": [
+      {"id": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [10, 1, 10]}}]},
+      {"id": "Crate", "position": [0, 3, 0], "components": [
+        {"type": "BoxCollider"}, {"type": "Rigidbody", "fields": {"mass": -2}}]}
+    ]})");
+    EXPECT_TRUE(log.Contains("Rigidbody on 'Crate': mass -2", LogLevel::Warning));
+    StepSeconds(2.0);
+    EXPECT_NEAR(GameObject::Find("Crate")->transform().position().y, 0.5f, 0.05f) << "resting on the floor";
+    EXPECT_FALSE(log.Contains("", LogLevel::Error));
+}
+
 TEST_F(ColliderTest, UnusableSizesAndPosesAreLoggedOnceWithTheObjectAndSkipped) {
     struct Case {
         const char* name;
