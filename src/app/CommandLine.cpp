@@ -12,6 +12,15 @@ std::optional<std::uint64_t> ParseCount(const std::string& text) {
     return value;
 }
 
+/// FRAME:FILE with a frame from 1 and a file name.
+std::optional<CommandLine::Screenshot> ParseScreenshot(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size()) return std::nullopt;
+    const std::optional<std::uint64_t> frame = ParseCount(text.substr(0, colon));
+    if (!frame || *frame == 0) return std::nullopt;
+    return CommandLine::Screenshot{*frame, text.substr(colon + 1)};
+}
+
 std::optional<platform::LogLevel> ParseLevel(const std::string& text) {
     if (text == "info") return platform::LogLevel::Info;
     if (text == "warning") return platform::LogLevel::Warning;
@@ -23,7 +32,7 @@ std::optional<platform::LogLevel> ParseLevel(const std::string& text) {
 
 const char* CommandLine::Usage() {
     return "usage: ricochet [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME] "
-           "[--input FILE] [--log-level info|warning|error]";
+           "[--input FILE] [--portrait] [--screenshot FRAME:FILE] [--log-level info|warning|error]";
 }
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -34,8 +43,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             options.headless = true;
             continue;
         }
+        if (flag == "--portrait") {
+            options.portrait = true;
+            continue;
+        }
         const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--assets" ||
-                                flag == "--scene" || flag == "--input" || flag == "--log-level";
+                                flag == "--scene" || flag == "--input" || flag == "--screenshot" ||
+                                flag == "--log-level";
         if (!takesValue) return {std::nullopt, "unknown option '" + flag + "'"};
         if (i + 1 >= arguments.size()) return {std::nullopt, flag + " needs a value"};
         const std::string& value = arguments[++i];
@@ -52,12 +66,21 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         } else if (flag == "--input") {
             if (value.empty()) return {std::nullopt, "--input needs a file name"};
             options.input = value;
+        } else if (flag == "--screenshot") {
+            options.screenshot = ParseScreenshot(value);
+            if (!options.screenshot)
+                return {std::nullopt,
+                        "--screenshot needs FRAME:FILE with a frame from 1, not '" + value + "'"};
         } else {
             auto level = ParseLevel(value);
-            if (!level) return {std::nullopt, "--log-level must be info, warning or error, not '" + value + "'"};
+            if (!level)
+                return {std::nullopt, "--log-level must be info, warning or error, not '" + value + "'"};
             options.logLevel = *level;
         }
     }
+    // A headless run draws nothing, so a screenshot of it would be a failure passed off as a picture.
+    if (options.headless && options.screenshot)
+        return {std::nullopt, "--screenshot needs a window; leave out --headless"};
     return {options, {}};
 }
 

@@ -17,6 +17,12 @@ struct CommandLine {
     std::string assets = "assets";
     std::string scene = "SplashScreen";
     std::optional<std::string> input;  ///< a script of touches and key presses to replay by frame
+    bool portrait = false;             ///< a 720 × 1280 screen, which the game reads as portrait
+    struct Screenshot {
+        std::uint64_t frame;  ///< counted from 1
+        std::string file;
+    };
+    std::optional<Screenshot> screenshot;  ///< a PNG of that frame; windowed runs only
     platform::LogLevel logLevel = platform::LogLevel::Info;
 
     struct Result;

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "WindowedRun.h"
 #include "core/RegisterGameComponents.h"
 #include "platform/anim/AnimationComponents.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/input/InputComponents.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
@@ -13,8 +15,10 @@
 #include "platform/object/Engine.h"
 #include "platform/object/Template.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiComponents.h"
 #include "showcase/ShowcaseComponents.h"
 
 namespace app {
@@ -54,22 +58,22 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterInputComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterNavigationComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterUiComponents(registry);
     VantrelInteractive::RegisterGameComponents(registry);
 }
 
 int RunGame(const CommandLine& options) {
     Log::SetMinimumLevel(options.logLevel);
-    if (!options.headless) {
-        std::fprintf(stderr, "ricochet: the game window arrives with the rendering work; run with --headless for now\n");
-        return 2;
-    }
     if (options.dataDir) DataFolder::Set(*options.dataDir);
     std::optional<InputScript> script;
     if (options.input && !(script = ReadInputScript(*options.input))) return 2;
 
     ComponentRegistry registry;
     RegisterAllComponents(registry);
-    Engine engine(EngineSettings{options.assets, 1280, 720}, registry);
+    const glm::ivec2 screen = WindowedRun::ScreenSize(options);
+    Engine engine(EngineSettings{options.assets, screen.x, screen.y}, registry);
     if (!engine.SceneExists(options.scene)) {
         std::fprintf(stderr, "ricochet: scene '%s' does not exist in %s/Scenes\n", options.scene.c_str(),
                      options.assets.c_str());
@@ -77,9 +81,11 @@ int RunGame(const CommandLine& options) {
     }
     auto scene = Template::Read(options.assets + "/Scenes/" + options.scene + ".json", "Scenes/" + options.scene + ".json");
     if (!scene) return 1;
+    std::unique_ptr<WindowedRun> window;
+    if (!options.headless && !(window = WindowedRun::Open(engine, options))) return 1;
     engine.LoadSceneNow(*scene, options.scene);
     if (script) engine.Service<InputSystem>().Play(std::move(*script));
-    return RunHeadless(engine, options);
+    return window ? window->Run() : RunHeadless(engine, options);
 }
 
 }  // namespace app

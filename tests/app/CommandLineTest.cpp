@@ -24,12 +24,24 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.logLevel, platform::LogLevel::Warning);
 }
 
+TEST(CommandLine, ReadsTheWindowsFlags) {
+    const auto parsed = CommandLine::Parse({"--portrait", "--screenshot", "120:C:/shots/menu.png"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->portrait);
+    ASSERT_TRUE(parsed.options->screenshot);
+    EXPECT_EQ(parsed.options->screenshot->frame, 120u);
+    EXPECT_EQ(parsed.options->screenshot->file, "C:/shots/menu.png")
+        << "the file is all after the first colon";
+}
+
 TEST(CommandLine, DefaultsStartTheGameOnItsSplashScreen) {
     const auto parsed = CommandLine::Parse({});
     ASSERT_TRUE(parsed.options);
     EXPECT_FALSE(parsed.options->headless);
     EXPECT_FALSE(parsed.options->frames);
     EXPECT_EQ(parsed.options->scene, "SplashScreen");
+    EXPECT_FALSE(parsed.options->portrait);
+    EXPECT_FALSE(parsed.options->screenshot);
 }
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValues) {
@@ -46,6 +58,11 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValues) {
         {{"--scene", ""}, "needs a scene name"},
         {{"--input"}, "--input needs a value"},
         {{"--input", ""}, "--input needs a file name"},
+        {{"--screenshot", "shot.png"}, "FRAME:FILE"},
+        {{"--screenshot", "0:shot.png"}, "a frame from 1"},
+        {{"--screenshot", "12:"}, "FRAME:FILE"},
+        {{"--screenshot", "x:shot.png"}, "FRAME:FILE"},
+        {{"--headless", "--screenshot", "5:shot.png"}, "--screenshot needs a window"},
     };
     for (const auto& c : cases) {
         const auto parsed = CommandLine::Parse(c.arguments);

@@ -1,0 +1,137 @@
+#include "WindowedRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/log/Log.h"
+#include "platform/object/Engine.h"
+#include "platform/render/FramePacer.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/time/Time.h"
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMaxFrameRate = 60.0;
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+}  // namespace
+
+/// What the closing line reports: the work of a frame, without the wait for the frame rate cap.
+struct WindowedRun::Timing {
+    std::uint64_t frames = 0;
+    std::uint64_t timed = 0;
+    double busy = 0.0;
+    double worst = 0.0;
+
+    /// The first frame (it makes the scene's meshes) and a screenshot's frame (it encodes a PNG) count but
+    /// are not timed: they say little of the frames around them.
+    void Add(double seconds, bool screenshot) {
+        if (frames++ == 0 || screenshot) return;
+        ++timed;
+        busy += seconds;
+        worst = std::max(worst, seconds);
+    }
+};
+
+glm::ivec2 WindowedRun::ScreenSize(const CommandLine& options) {
+    return options.portrait ? glm::ivec2(720, 1280) : glm::ivec2(1280, 720);
+}
+
+std::unique_ptr<WindowedRun> WindowedRun::Open(Engine& engine, const CommandLine& options) {
+    std::unique_ptr<Window> window = Window::Open({.size = ScreenSize(options)});
+    std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create() : nullptr;
+    if (!renderer) {
+        Log::Error("Windowed run: the game cannot be drawn here; --headless runs it without a window");
+        return nullptr;
+    }
+    engine.Service<RenderSystem>().UseRenderer(std::move(renderer));
+    engine.Service<AudioSystem>().OpenDevice();
+    return std::make_unique<WindowedRun>(PassKey{}, engine, options, std::move(window));
+}
+
+WindowedRun::WindowedRun(PassKey, Engine& engine, const CommandLine& options, std::unique_ptr<Window> window)
+    : engine_(engine), options_(options), window_(std::move(window)) {
+    const glm::ivec2 size = window_->SizeInPixels();
+    engine_.SetScreenSize(size.x, size.y);
+}
+
+WindowedRun::~WindowedRun() {
+    engine_.Service<RenderSystem>().UseRenderer(nullptr);
+}
+
+int WindowedRun::Run() {
+    double cap = FrameRateCap();
+    FramePacer pacer(cap);
+    Timing timing;
+    const Clock::time_point began = Clock::now();
+    Clock::time_point previous = began;
+    double realSeconds = 1.0 / cap;
+    while (!options_.frames || timing.frames < *options_.frames) {
+        const Clock::time_point start = Clock::now();
+        const std::uint64_t frame = timing.frames + 1;
+        if (!Frame(realSeconds, frame)) break;
+        timing.Add(Seconds(Clock::now() - start), options_.screenshot && options_.screenshot->frame == frame);
+        if (FrameRateCap() != cap) pacer = FramePacer(cap = FrameRateCap());
+        pacer.Wait();
+        const Clock::time_point now = Clock::now();
+        realSeconds = Seconds(now - previous);
+        previous = now;
+    }
+    const double wall = Seconds(Clock::now() - began);
+    std::printf(
+        "ricochet: ran %llu frames in a window in %.2f s (%.1f per second); a frame's work took %.2f ms "
+        "on average and %.2f ms at worst; ending in scene '%s'\n",
+        static_cast<unsigned long long>(timing.frames), wall, wall > 0 ? timing.frames / wall : 0.0,
+        timing.frames > 0 ? timing.busy / timing.frames * 1000.0 : 0.0, timing.worst * 1000.0,
+        engine_.activeSceneName().c_str());
+    if (options_.screenshot && !screenshotWritten_) {
+        Log::Error("Screenshot of frame " + std::to_string(options_.screenshot->frame) +
+                   " was not written to " + options_.screenshot->file);
+        return 1;
+    }
+    return 0;
+}
+
+bool WindowedRun::Frame(double realSeconds, std::uint64_t frame) {
+    InputSystem& input = engine_.Service<InputSystem>();
+    const Window::Events events =
+        window_->PollEvents([&input](const SDL_Event& event) { input.HandleEvent(event); });
+    if (events.quitRequested) return false;
+    if (events.resized) {
+        const glm::ivec2 size = window_->SizeInPixels();
+        engine_.SetScreenSize(size.x, size.y);
+    }
+    engine_.Step(realSeconds);
+    if (options_.screenshot && options_.screenshot->frame == frame) TakeScreenshot();
+    window_->SwapBuffers();
+    return true;
+}
+
+void WindowedRun::TakeScreenshot() {
+    const std::optional<Image> pixels = engine_.Service<RenderSystem>().renderer().CapturePixels();
+    screenshotWritten_ = pixels && Screenshot::WritePng(*pixels, options_.screenshot->file);
+    if (screenshotWritten_) Log::Info("Screenshot written to " + options_.screenshot->file);
+}
+
+double WindowedRun::FrameRateCap() const {
+    const int target = Time::targetFrameRate();
+    return target > 0 ? std::min<double>(target, kMaxFrameRate) : kMaxFrameRate;
+}
+
+}  // namespace app
