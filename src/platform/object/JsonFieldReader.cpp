@@ -1,6 +1,5 @@
 #include "platform/object/JsonFieldReader.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -8,19 +7,6 @@
 
 namespace platform {
 namespace {
-
-std::optional<Color> ParseHexColor(std::string_view text) {
-    if (text.empty() || text.front() != '#' || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        unsigned value = 0;
-        const char* first = text.data() + 1 + i * 2;
-        auto [end, error] = std::from_chars(first, first + 2, value, 16);
-        if (error != std::errc{} || end != first + 2) return std::nullopt;
-        channels[i] = static_cast<float>(value) / 255.0f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
-}
 
 std::optional<CallArgument> ParseArgument(const JsonValue& value) {
     if (value.is_null()) return CallArgument{};
@@ -114,7 +100,7 @@ void JsonFieldReader::Visit(std::string_view name, Color& value) {
     const JsonValue* v = Find(name);
     if (v == nullptr) return;
     if (v->is_string()) {
-        if (auto parsed = ParseHexColor(v->get<std::string>())) {
+        if (auto parsed = Color::FromHex(v->get<std::string>())) {
             value = *parsed;
         } else {
             Problem(name, "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "platform/object/Color.h"
+
 namespace platform {
 namespace {
 
@@ -15,34 +17,16 @@ struct Tag {
     std::optional<glm::vec4> opens;  ///< none for a closing tag
 };
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-/// "RRGGBB" or "RRGGBBAA".
-std::optional<glm::vec4> ParseHex(std::string_view hex) {
-    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    glm::vec4 colour{1.0f};
-    for (std::size_t channel = 0; channel * 2 < hex.size(); ++channel) {
-        const int high = HexDigit(hex[channel * 2]), low = HexDigit(hex[channel * 2 + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        colour[static_cast<int>(channel)] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return colour;
-}
-
 std::optional<Tag> TagAt(std::string_view text, std::size_t at) {
     const std::string_view rest = text.substr(at);
     if (rest.starts_with(kClose)) return Tag{at, at + kClose.size(), std::nullopt};
     if (!rest.starts_with(kOpen)) return std::nullopt;
     const std::size_t close = rest.find('>');
     if (close == std::string_view::npos) return std::nullopt;
-    auto colour = ParseHex(rest.substr(kOpen.size(), close - kOpen.size()));
+    // The '#' of the tag is the last character of kOpen.
+    auto colour = Color::FromHex(rest.substr(kOpen.size() - 1, close - kOpen.size() + 1));
     if (!colour) return std::nullopt;
-    return Tag{at, at + close + 1, colour};
+    return Tag{at, at + close + 1, glm::vec4(colour->r, colour->g, colour->b, colour->a)};
 }
 
 /// The well-formed tags that pair up, in text order.
