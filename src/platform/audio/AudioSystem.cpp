@@ -8,22 +8,12 @@
 
 namespace platform {
 
-namespace {
-
-std::unique_ptr<NullAudioBackend> Headless() {
-    return std::make_unique<NullAudioBackend>(AudioSystem::kVoices);
-}
-
-}  // namespace
-
 AudioSystem::AudioSystem(Engine& engine)
-    : engine_(engine), hook_(engine.AddPhaseHook(FramePhase::Input, [this] {
-          backend_->Update(engine_.clock().unscaledDeltaTime);
-      })) {
-    auto headless = Headless();
-    headless_ = headless.get();
-    backend_ = std::move(headless);
-}
+    : engine_(engine),
+      backend_(std::make_unique<NullAudioBackend>(kVoices)),
+      headless_(static_cast<const NullAudioBackend*>(backend_.get())),
+      hook_(engine.AddPhaseHook(FramePhase::Input,
+                                [this] { backend_->Update(engine_.clock().unscaledDeltaTime); })) {}
 
 AudioSystem::~AudioSystem() {
     engine_.RemovePhaseHook(hook_);

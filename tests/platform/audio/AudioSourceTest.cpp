@@ -182,7 +182,9 @@ struct BrokenMixer {
     const char* problem;
 };
 
-void PrintTo(const BrokenMixer& c, std::ostream* out) { *out << c.problem; }
+void PrintTo(const BrokenMixer& c, std::ostream* out) {
+    *out << c.problem;
+}
 
 class AudioMixerAsset : public AudioSourceTest, public testing::WithParamInterface<BrokenMixer> {};
 
