@@ -66,6 +66,8 @@ struct ArrivalCase {
     bool autoBraking;
 };
 
+void PrintTo(const ArrivalCase& c, std::ostream* out) { *out << c.name; }
+
 class NavCrowdArrival : public NavCrowdTest, public testing::WithParamInterface<ArrivalCase> {};
 
 TEST_P(NavCrowdArrival, WalksAroundTheBoxAndHaltsWithinTheStoppingDistance) {

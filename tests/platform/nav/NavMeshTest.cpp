@@ -96,6 +96,9 @@ struct FailedBuild {
     std::string reason;
 };
 
+// ctest lists a case by its name, not by the bytes of the record.
+void PrintTo(const FailedBuild& c, std::ostream* out) { *out << c.name; }
+
 NavMeshBuildInput SteepWall() {
     NavMeshBuildInput input;
     input.vertices = {{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {10.0f, 5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}};
