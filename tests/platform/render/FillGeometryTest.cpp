@@ -34,6 +34,9 @@ struct FillCase {
     glm::vec2 outside;  // a point it leaves out
 };
 
+// ctest lists a case by its name, not by the bytes of the record.
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+
 bool Covers(const std::vector<glm::vec2>& triangles, glm::vec2 relative) {
     const glm::vec2 p = kRect.Min() + relative * glm::vec2(kRect.width, kRect.height);
     const auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 q) {

@@ -62,6 +62,8 @@ struct BadObj {
     const char* expected;  // in the error line, after the file name
 };
 
+void PrintTo(const BadObj& c, std::ostream* out) { *out << c.name; }
+
 class BadObjFiles : public testing::TestWithParam<BadObj> {};
 
 TEST_P(BadObjFiles, AreRefusedWithTheLineAndReason) {

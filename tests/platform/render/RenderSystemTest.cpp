@@ -214,6 +214,8 @@ struct FlatSpriteCase {
     glm::vec3 top;
 };
 
+void PrintTo(const FlatSpriteCase& c, std::ostream* out) { *out << "yaw " << c.yaw; }
+
 class FlatSprite : public RenderSystemTest, public testing::WithParamInterface<FlatSpriteCase> {};
 
 TEST_P(FlatSprite, LiesInItsObjectsPlaneWithItsTopTowardsTheObjectsForward) {

@@ -88,6 +88,10 @@ struct AlignmentCase {
     float top;  // expected top of the text, as a share of the free height
 };
 
+void PrintTo(const AlignmentCase& c, std::ostream* out) {
+    *out << "horizontal " << static_cast<int>(c.horizontal) << ", vertical " << static_cast<int>(c.vertical);
+}
+
 std::string AlignmentName(const testing::TestParamInfo<AlignmentCase>& info) {
     constexpr std::array kHorizontal{"Left", "Centre", "Right"};
     constexpr std::array kVertical{"Top", "Middle", "Bottom"};
