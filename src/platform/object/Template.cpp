@@ -208,25 +208,25 @@ std::vector<GameObject*> Template::Create(Engine& engine, int scene, Transform* 
             creation.Report(ids[i], "\"components\" must be a list");
             continue;
         }
-        for (const auto& spec : *list) {
-            const std::string typeName = spec.is_object() ? Text(spec, "type") : std::string{};
+        for (const auto& declared : *list) {
+            const std::string typeName = declared.is_object() ? Text(declared, "type") : std::string{};
             const ComponentType* type = engine.registry().Find(typeName);
             if (type == nullptr) {
                 creation.Report(ids[i], "unknown component type '" + typeName + "'");
                 continue;
             }
             Component* component = objects[i]->AddComponent(type->create(), type->callbacks);
-            if (auto enabled = spec.find("enabled"); enabled != spec.end() && enabled->is_boolean()) {
+            if (auto enabled = declared.find("enabled"); enabled != declared.end() && enabled->is_boolean()) {
                 component->SetEnabled(enabled->get<bool>());
             }
-            created[i].emplace_back(component, &spec);
+            created[i].emplace_back(component, &declared);
         }
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        for (auto [component, spec] : created[i]) {
+        for (auto [component, declared] : created[i]) {
             const ComponentType* type = engine.registry().TypeOf(*component);
-            auto fields = spec->find("fields");
-            if (fields == spec->end() || !type->fields) continue;
+            auto fields = declared->find("fields");
+            if (fields == declared->end() || !type->fields) continue;
             std::vector<std::string> problems;
             JsonFieldReader::Context context{&problems, &creation, {}};
             JsonFieldReader reader(*fields, context);
