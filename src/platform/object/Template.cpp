@@ -30,52 +30,42 @@ std::string IdOf(const JsonValue& entry, std::size_t index) {
     return Text(entry, "id", Text(entry, "name", "#" + std::to_string(index)));
 }
 
-/// One Create call: the objects of the file by id, and the problems found, reported per object.
+/// One Create call: the file's entries, the objects made for them (by id), and the problems found,
+/// reported per object.
 class Creation final : public SceneResolver {
 public:
-    Creation(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+    Creation(Engine& engine, std::string file, const JsonValue& entries)
+        : engine_(engine), file_(std::move(file)), entries_(entries), objects_(entries.size()), ids_(entries.size()),
+          components_(entries.size()) {}
 
     GameObject* Resolve(std::string_view id) override {
         auto it = byId_.find(id);
         return it != byId_.end() ? it->second : nullptr;
     }
 
-    bool Bind(AuthoredCall& call, std::string& reason) override {
-        GameObject* target = Resolve(call.target);
-        if (target == nullptr) {
-            reason = "call " + call.component + "." + call.operation + ": dangling reference to '" + call.target + "'";
-            return false;
-        }
-        const ComponentType* type = engine_.registry().Find(call.component);
-        if (type == nullptr) {
-            reason = "call on '" + call.target + "': unknown component type '" + call.component + "'";
-            return false;
-        }
-        const ComponentOperation* operation = type->FindOperation(call.operation);
-        if (operation == nullptr) {
-            reason = "unknown operation '" + call.operation + "' of " + call.component;
-            return false;
-        }
-        for (const auto& component : target->components()) {
-            if (std::type_index(typeid(*component)) == type->type) {
-                call.resolved = component.get();
-                break;
-            }
-        }
-        if (!call.resolved) {
-            reason = "object '" + call.target + "' has no " + call.component + " for " + call.operation;
-            return false;
-        }
-        call.invoke = *operation;
-        return true;
-    }
+    bool Bind(AuthoredCall& call, std::string& reason) override;
 
     void Report(const std::string& object, const std::string& problem) const {
         Log::Error(file_ + ": object '" + object + "': " + problem);
     }
 
+    void CreateObjects(int scene);
+    /// Parents every object; returns those without a parent in the file, placed under `parent` if given.
+    std::vector<GameObject*> Arrange(Transform* parent);
+    void AddComponents();
+    void ReadFields();
+    void ApplyActiveFlags();
+
+private:
+    GameObject* CreateObject(const JsonValue& entry, const std::string& id, int scene);
+    void AddComponents(std::size_t index, const JsonValue& list);
+
     Engine& engine_;
     std::string file_;
+    const JsonValue& entries_;
+    std::vector<GameObject*> objects_;
+    std::vector<std::string> ids_;
+    std::vector<std::vector<std::pair<Component*, const JsonValue*>>> components_;
     std::map<std::string, GameObject*, std::less<>> byId_;
 };
 
@@ -107,6 +97,134 @@ void ApplyObjectSettings(GameObject& object, const JsonValue& entry, const Creat
     t.SetLocalPosition(ReadVector(entry, "position", t.localPosition(), creation, id));
     if (entry.contains("rotation")) t.SetLocalEulerAngles(ReadVector(entry, "rotation", {}, creation, id));
     t.SetLocalScale(ReadVector(entry, "scale", t.localScale(), creation, id));
+}
+
+bool Creation::Bind(AuthoredCall& call, std::string& reason) {
+    GameObject* target = Resolve(call.target);
+    if (target == nullptr) {
+        reason = "call " + call.component + "." + call.operation + ": dangling reference to '" + call.target + "'";
+        return false;
+    }
+    const ComponentType* type = engine_.registry().Find(call.component);
+    if (type == nullptr) {
+        reason = "call on '" + call.target + "': unknown component type '" + call.component + "'";
+        return false;
+    }
+    const ComponentOperation* operation = type->FindOperation(call.operation);
+    if (operation == nullptr) {
+        reason = "unknown operation '" + call.operation + "' of " + call.component;
+        return false;
+    }
+    for (const auto& component : target->components()) {
+        if (std::type_index(typeid(*component)) == type->type) {
+            call.resolved = component.get();
+            break;
+        }
+    }
+    if (!call.resolved) {
+        reason = "object '" + call.target + "' has no " + call.component + " for " + call.operation;
+        return false;
+    }
+    call.invoke = *operation;
+    return true;
+}
+
+void Creation::CreateObjects(int scene) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const JsonValue& entry = entries_[i];
+        ids_[i] = entry.is_object() ? IdOf(entry, i) : "#" + std::to_string(i);
+        if (!entry.is_object()) {
+            Report(ids_[i], "expected an object");
+            continue;
+        }
+        if (byId_.contains(ids_[i])) Report(ids_[i], "the id is used twice; references find the first");
+        objects_[i] = CreateObject(entry, ids_[i], scene);
+        if (objects_[i] == nullptr) continue;
+        byId_.emplace(ids_[i], objects_[i]);
+        ApplyObjectSettings(*objects_[i], entry, *this, ids_[i]);
+    }
+}
+
+GameObject* Creation::CreateObject(const JsonValue& entry, const std::string& id, int scene) {
+    const std::string path = Text(entry, "template");
+    if (path.empty()) return engine_.CreateObject(Text(entry, "name", id), scene);
+    auto source = engine_.resources().LoadHere<Template>(path);
+    auto roots = source ? source->Create(engine_, scene, nullptr) : std::vector<GameObject*>{};
+    if (roots.empty()) {
+        Report(id, "template '" + path + "' gave no object");
+        return nullptr;
+    }
+    return roots.front();
+}
+
+std::vector<GameObject*> Creation::Arrange(Transform* parent) {
+    std::vector<GameObject*> roots;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (objects_[i] == nullptr) continue;
+        const std::string parentId = Text(entries_[i], "parent");
+        GameObject* parentObject = parentId.empty() ? nullptr : Resolve(parentId);
+        if (!parentId.empty() && parentObject == nullptr) Report(ids_[i], "dangling parent '" + parentId + "'");
+        if (parentObject != nullptr) {
+            objects_[i]->transform().SetParent(&parentObject->transform(), false);
+            continue;
+        }
+        if (parent != nullptr) objects_[i]->transform().SetParent(parent, false);
+        roots.push_back(objects_[i]);
+    }
+    return roots;
+}
+
+void Creation::AddComponents() {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (objects_[i] == nullptr) continue;
+        auto list = entries_[i].find("components");
+        if (list == entries_[i].end()) continue;
+        if (!list->is_array()) {
+            Report(ids_[i], "\"components\" must be a list");
+            continue;
+        }
+        AddComponents(i, *list);
+    }
+}
+
+void Creation::AddComponents(std::size_t index, const JsonValue& list) {
+    for (const auto& declared : list) {
+        const std::string typeName = declared.is_object() ? Text(declared, "type") : std::string{};
+        const ComponentType* type = engine_.registry().Find(typeName);
+        if (type == nullptr) {
+            Report(ids_[index], "unknown component type '" + typeName + "'");
+            continue;
+        }
+        Component* component = objects_[index]->AddComponent(type->create(), type->callbacks);
+        if (auto enabled = declared.find("enabled"); enabled != declared.end() && enabled->is_boolean()) {
+            component->SetEnabled(enabled->get<bool>());
+        }
+        components_[index].emplace_back(component, &declared);
+    }
+}
+
+void Creation::ReadFields() {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        for (auto [component, declared] : components_[i]) {
+            const ComponentType* type = engine_.registry().TypeOf(*component);
+            auto fields = declared->find("fields");
+            if (fields == declared->end() || !type->fields) continue;
+            std::vector<std::string> problems;
+            JsonFieldReader::Context context{&problems, this, {}};
+            JsonFieldReader reader(*fields, context);
+            type->fields(*component, reader);
+            for (const auto& problem : problems) Report(ids_[i], type->name + " " + problem);
+        }
+    }
+}
+
+void Creation::ApplyActiveFlags() {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (objects_[i] == nullptr) continue;
+        if (auto active = entries_[i].find("active"); active != entries_[i].end() && active->is_boolean()) {
+            objects_[i]->SetActive(active->get<bool>());
+        }
+    }
 }
 
 }  // namespace
@@ -154,93 +272,15 @@ std::shared_ptr<Template> Template::FromResource(Resources& resources, std::stri
 }
 
 std::vector<GameObject*> Template::Create(Engine& engine, int scene, Transform* parent) const {
-    Creation creation(engine, displayName_);
-    const JsonValue& entries = document_->objects;
-    std::vector<GameObject*> objects(entries.size(), nullptr);
-    std::vector<std::string> ids(entries.size());
+    Creation creation(engine, displayName_, document_->objects);
     engine.BeginBatch();
-
-    // Objects first, so that parents, references and calls can name any object of the file.
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const JsonValue& entry = entries[i];
-        ids[i] = entry.is_object() ? IdOf(entry, i) : "#" + std::to_string(i);
-        if (!entry.is_object()) {
-            creation.Report(ids[i], "expected an object");
-            continue;
-        }
-        if (creation.byId_.contains(ids[i])) creation.Report(ids[i], "the id is used twice; references find the first");
-        if (auto path = Text(entry, "template"); !path.empty()) {
-            auto source = engine.resources().LoadHere<Template>(path);
-            auto roots = source ? source->Create(engine, scene, nullptr) : std::vector<GameObject*>{};
-            if (roots.empty()) {
-                creation.Report(ids[i], "template '" + path + "' gave no object");
-                continue;
-            }
-            objects[i] = roots.front();
-        } else {
-            objects[i] = engine.CreateObject(Text(entry, "name", ids[i]), scene);
-        }
-        creation.byId_.emplace(ids[i], objects[i]);
-        ApplyObjectSettings(*objects[i], entry, creation, ids[i]);
-    }
-
-    std::vector<GameObject*> roots;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (objects[i] == nullptr) continue;
-        const std::string parentId = Text(entries[i], "parent");
-        GameObject* parentObject = parentId.empty() ? nullptr : creation.Resolve(parentId);
-        if (!parentId.empty() && parentObject == nullptr) creation.Report(ids[i], "dangling parent '" + parentId + "'");
-        if (parentObject != nullptr) {
-            objects[i]->transform().SetParent(&parentObject->transform(), false);
-        } else {
-            if (parent != nullptr) objects[i]->transform().SetParent(parent, false);
-            roots.push_back(objects[i]);
-        }
-    }
-
-    // Components of every object exist before any field is read: fields may reference them.
-    std::vector<std::vector<std::pair<Component*, const JsonValue*>>> created(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (objects[i] == nullptr) continue;
-        auto list = entries[i].find("components");
-        if (list == entries[i].end()) continue;
-        if (!list->is_array()) {
-            creation.Report(ids[i], "\"components\" must be a list");
-            continue;
-        }
-        for (const auto& declared : *list) {
-            const std::string typeName = declared.is_object() ? Text(declared, "type") : std::string{};
-            const ComponentType* type = engine.registry().Find(typeName);
-            if (type == nullptr) {
-                creation.Report(ids[i], "unknown component type '" + typeName + "'");
-                continue;
-            }
-            Component* component = objects[i]->AddComponent(type->create(), type->callbacks);
-            if (auto enabled = declared.find("enabled"); enabled != declared.end() && enabled->is_boolean()) {
-                component->SetEnabled(enabled->get<bool>());
-            }
-            created[i].emplace_back(component, &declared);
-        }
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        for (auto [component, declared] : created[i]) {
-            const ComponentType* type = engine.registry().TypeOf(*component);
-            auto fields = declared->find("fields");
-            if (fields == declared->end() || !type->fields) continue;
-            std::vector<std::string> problems;
-            JsonFieldReader::Context context{&problems, &creation, {}};
-            JsonFieldReader reader(*fields, context);
-            type->fields(*component, reader);
-            for (const auto& problem : problems) creation.Report(ids[i], type->name + " " + problem);
-        }
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (objects[i] == nullptr) continue;
-        if (auto active = entries[i].find("active"); active != entries[i].end() && active->is_boolean()) {
-            objects[i]->SetActive(active->get<bool>());
-        }
-    }
-
+    // Objects first, so that parents, references and calls can name any object of the file; components of
+    // every object exist before any field is read, because fields may reference them.
+    creation.CreateObjects(scene);
+    std::vector<GameObject*> roots = creation.Arrange(parent);
+    creation.AddComponents();
+    creation.ReadFields();
+    creation.ApplyActiveFlags();
     engine.EndBatch();
     return roots;
 }
