@@ -13,7 +13,9 @@ namespace {
 
 class Mover final : public Component {
 public:
-    void Update() override { transform().SetLocalPosition(transform().localPosition() + glm::vec3(Time::deltaTime())); }
+    void Update() override {
+        transform().SetLocalPosition(transform().localPosition() + glm::vec3(Time::deltaTime()));
+    }
 };
 
 class Pulser final : public Component {

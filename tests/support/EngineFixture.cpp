@@ -28,7 +28,9 @@ void WriteFile(const std::filesystem::path& file, std::string_view text) {
 EngineFixture::EngineFixture() : EngineFixture(std::filesystem::path{}) {}
 
 EngineFixture::EngineFixture(std::filesystem::path assets)
-    : root_(FreshFolder()), assetsDir_(assets.empty() ? root_ / "assets" : std::move(assets)), dataDir_(root_ / "data") {
+    : root_(FreshFolder()),
+      assetsDir_(assets.empty() ? root_ / "assets" : std::move(assets)),
+      dataDir_(root_ / "data") {
     std::filesystem::create_directories(assetsDir_);
     std::filesystem::create_directories(dataDir_);
     platform::DataFolder::Set(dataDir_);
@@ -41,7 +43,9 @@ EngineFixture::~EngineFixture() {
     std::filesystem::remove_all(root_, ignored);
 }
 
-std::filesystem::path EngineFixture::GameAssets() { return RICOCHET_SOURCE_DIR "/assets"; }
+std::filesystem::path EngineFixture::GameAssets() {
+    return RICOCHET_SOURCE_DIR "/assets";
+}
 
 void EngineFixture::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_->Step(kFrame);

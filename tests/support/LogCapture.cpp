@@ -6,8 +6,9 @@ namespace testing_support {
 
 LogCapture::LogCapture() {
     platform::Log::SetConsoleEnabled(false);
-    sink_ = platform::Log::AddSink(
-        [this](platform::LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    sink_ = platform::Log::AddSink([this](platform::LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
 }
 
 LogCapture::~LogCapture() {
@@ -21,7 +22,9 @@ bool LogCapture::Contains(std::string_view fragment, platform::LogLevel level) c
     });
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     return static_cast<int>(std::ranges::count_if(

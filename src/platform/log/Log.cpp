@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -33,16 +36,23 @@ const char* LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& state = State();
     if (state.console && level >= state.minimum) {
-        std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
     // A sink may remove itself while it runs; walk a copy.
     auto sinks = state.sinks;
     for (auto& [id, sink] : sinks) sink(level, message);
 }
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-LogLevel Log::MinimumLevel() { return State().minimum; }
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+LogLevel Log::MinimumLevel() {
+    return State().minimum;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 Log::SinkId Log::AddSink(Sink sink) {
     auto& state = State();

@@ -7,10 +7,18 @@ namespace platform {
 
 Component::~Component() = default;
 
-Engine& Component::engine() const { return gameObject_->engine_; }
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Engine& Component::engine() const {
+    return gameObject_->engine_;
+}
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -18,7 +26,9 @@ void Component::SetEnabled(bool enabled) {
     engine().OnEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 Coroutine Component::StartCoroutine(Routine routine) {
     if (!gameObject_->activeInHierarchy() || destroyPending_) {
@@ -28,10 +38,15 @@ Coroutine Component::StartCoroutine(Routine routine) {
     return engine().routines().Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(Coroutine coroutine) { engine().routines().Stop(coroutine); }
-void Component::StopAllCoroutines() { engine().routines().StopAll(this); }
+void Component::StopCoroutine(Coroutine coroutine) {
+    engine().routines().Stop(coroutine);
+}
+void Component::StopAllCoroutines() {
+    engine().routines().StopAll(this);
+}
 
-void Component::AddTimer(InvokeKey key, std::function<void()> call, float delay, std::optional<float> interval) {
+void Component::AddTimer(InvokeKey key, std::function<void()> call, float delay,
+                         std::optional<float> interval) {
     if (destroyPending_) return;
     if (interval && !(*interval > 0.0f)) {
         Log::Error("InvokeRepeating on '" + name() + "' needs an interval above 0; not started");
@@ -40,9 +55,17 @@ void Component::AddTimer(InvokeKey key, std::function<void()> call, float delay,
     engine().timers().Add(this, key, std::move(call), delay, interval.value_or(-1.0f));
 }
 
-void Component::CancelTimer(const InvokeKey& key) { engine().timers().Cancel(this, key); }
-void Component::CancelInvoke() { engine().timers().CancelAll(this); }
-bool Component::HasTimer(const InvokeKey& key) const { return engine().timers().IsPending(this, key); }
-bool Component::IsInvoking() const { return engine().timers().IsPending(this); }
+void Component::CancelTimer(const InvokeKey& key) {
+    engine().timers().Cancel(this, key);
+}
+void Component::CancelInvoke() {
+    engine().timers().CancelAll(this);
+}
+bool Component::HasTimer(const InvokeKey& key) const {
+    return engine().timers().IsPending(this, key);
+}
+bool Component::IsInvoking() const {
+    return engine().timers().IsPending(this);
+}
 
 }  // namespace platform

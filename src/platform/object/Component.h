@@ -97,13 +97,15 @@ using Behaviour = Component;
 template <class T>
 void Component::Invoke(void (T::*method)(), float delay) {
     T* self = static_cast<T*>(this);
-    AddTimer(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, std::nullopt);
+    AddTimer(
+        InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, std::nullopt);
 }
 
 template <class T>
 void Component::InvokeRepeating(void (T::*method)(), float delay, float interval) {
     T* self = static_cast<T*>(this);
-    AddTimer(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, interval);
+    AddTimer(
+        InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, interval);
 }
 
 template <class T>

@@ -36,8 +36,12 @@ Engine::~Engine() {
     current = previous_;
 }
 
-Engine& Engine::Current() { return *current; }
-bool Engine::HasCurrent() { return current != nullptr; }
+Engine& Engine::Current() {
+    return *current;
+}
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 void Engine::SetScreenSize(int width, int height) {
     settings_.screenWidth = width;
@@ -87,7 +91,8 @@ void Engine::RunUpdates(bool late) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (!c->started_ || c->destroyPending_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (!c->started_ || c->destroyPending_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
+            continue;
         if (late) {
             if (c->hasLateUpdate_) c->LateUpdate();
         } else if (c->hasUpdate_) {
@@ -97,7 +102,8 @@ void Engine::RunUpdates(bool late) {
 }
 
 GameObject* Engine::CreateObject(std::string name, int scene) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), scene < 0 ? activeScene_ : scene));
+    objects_.push_back(
+        std::make_unique<GameObject>(*this, std::move(name), scene < 0 ? activeScene_ : scene));
     return objects_.back().get();
 }
 
@@ -111,7 +117,9 @@ void Engine::OnComponentAdded(Component& component) {
     RefreshComponent(component);
 }
 
-void Engine::BeginBatch() { ++batchDepth_; }
+void Engine::BeginBatch() {
+    ++batchDepth_;
+}
 
 void Engine::EndBatch() {
     if (--batchDepth_ > 0) return;
@@ -159,7 +167,9 @@ void Engine::OnActiveChanged(GameObject& object) {
     }
 }
 
-void Engine::OnEnabledChanged(Component& component) { RefreshComponent(component); }
+void Engine::OnEnabledChanged(Component& component) {
+    RefreshComponent(component);
+}
 
 void Engine::Destroy(GameObject& object) {
     if (object.destroyPending_) return;
@@ -234,7 +244,8 @@ void Engine::FinalizeDestruction() {
         }
         std::erase_if(objects_, [](const auto& object) { return object->destroyPending_; });
     }
-    if (destructionPending_) Log::Error("Destruction did not settle: OnDestroy keeps destroying further objects");
+    if (destructionPending_)
+        Log::Error("Destruction did not settle: OnDestroy keeps destroying further objects");
 }
 
 void Engine::VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const {
@@ -250,7 +261,8 @@ std::filesystem::path Engine::ScenePath(std::string_view name) const {
 }
 
 bool Engine::SceneExists(std::string_view name) const {
-    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) {
+    if (name.empty() || name.find('/') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos) {
         return false;
     }
     std::error_code error;
@@ -313,7 +325,9 @@ void Engine::ProcessAsyncLoads() {
     }
 }
 
-void Engine::LoadSceneNow(const Template& scene, std::string name) { SwitchTo(scene, std::move(name)); }
+void Engine::LoadSceneNow(const Template& scene, std::string name) {
+    SwitchTo(scene, std::move(name));
+}
 
 void Engine::SwitchTo(const Template& scene, std::string name) {
     for (auto& object : objects_) {

@@ -8,7 +8,8 @@
 namespace platform {
 
 /// One member of an enumeration's name table. A table is a constexpr function found by argument-dependent
-/// lookup: `constexpr auto EnumNames(Scenes) { return std::array{EnumEntry{Scenes::SplashScreen, "SplashScreen"}, ...}; }`
+/// lookup: `constexpr auto EnumNames(Scenes) { return std::array{EnumEntry{Scenes::SplashScreen,
+/// "SplashScreen"}, ...}; }`
 template <class E>
 struct EnumEntry {
     E value;
@@ -16,7 +17,9 @@ struct EnumEntry {
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumNames(e);
+};
 
 /// The member's name; a value outside the table prints as its number.
 template <NamedEnum E>

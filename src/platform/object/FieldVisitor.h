@@ -67,7 +67,9 @@ struct ReferenceAccess {
 };
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 template <class T>
 struct IsStdVector : std::false_type {};
@@ -171,10 +173,10 @@ OptionalAccess MakeOptionalAccess(O& optional) {
 }
 
 template <class T>
-inline constexpr bool IsPrimitive = std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
-                                    std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-                                    std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-                                    std::is_same_v<T, Color>;
+inline constexpr bool IsPrimitive =
+    std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
+    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+    std::is_same_v<T, Color>;
 
 template <class T>
 inline constexpr bool IsFloatTuple = std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||

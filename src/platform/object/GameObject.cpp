@@ -6,18 +6,23 @@
 
 namespace platform {
 
-bool IsQueryable(const Component& component) { return !component.destroyPending_; }
+bool IsQueryable(const Component& component) {
+    return !component.destroyPending_;
+}
 
 GameObject::GameObject(Engine& engine, std::string name, int scene)
     : engine_(engine), name_(std::move(name)), scene_(scene), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name) { return Engine::Current().CreateObject(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return Engine::Current().CreateObject(std::move(name));
+}
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (const auto& object : Engine::Current().objects()) {
-        if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag_ == tag) return object.get();
+        if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag_ == tag)
+            return object.get();
     }
     return nullptr;
 }
@@ -25,14 +30,16 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     for (const auto& object : Engine::Current().objects()) {
-        if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag_ == tag) found.push_back(object.get());
+        if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag_ == tag)
+            found.push_back(object.get());
     }
     return found;
 }
 
 GameObject* GameObject::Find(std::string_view name) {
     for (const auto& object : Engine::Current().objects()) {
-        if (object->activeInHierarchy_ && !object->destroyPending_ && object->name_ == name) return object.get();
+        if (object->activeInHierarchy_ && !object->destroyPending_ && object->name_ == name)
+            return object.get();
     }
     return nullptr;
 }

@@ -108,7 +108,8 @@ private:
     friend class Transform;
 
     template <class T>
-    void CollectComponents(std::vector<T*>& found, bool children, bool includeInactive, bool firstOnly = false) const;
+    void CollectComponents(std::vector<T*>& found, bool children, bool includeInactive,
+                           bool firstOnly = false) const;
     void OnParentChanged();
     void RefreshActiveInHierarchy();
 
@@ -125,7 +126,8 @@ private:
 };
 
 template <class T>
-void GameObject::CollectComponents(std::vector<T*>& found, bool children, bool includeInactive, bool firstOnly) const {
+void GameObject::CollectComponents(std::vector<T*>& found, bool children, bool includeInactive,
+                                   bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
         if (auto* match = dynamic_cast<T*>(c.get()); match != nullptr && IsQueryable(*c)) {

@@ -14,7 +14,8 @@ std::string WriteJson(const RecordAccess& record, bool pretty);
 
 /// Reads a JSON object into a record: missing keys keep their value, unknown keys are ignored, a value
 /// of the wrong kind is skipped and described in `problems`. False when the text is not a JSON object.
-bool ReadJson(std::string_view text, const RecordAccess& record, std::vector<std::string>* problems = nullptr);
+bool ReadJson(std::string_view text, const RecordAccess& record,
+              std::vector<std::string>* problems = nullptr);
 
 template <HasFields T>
 std::string ToJson(const T& record, bool pretty = false) {

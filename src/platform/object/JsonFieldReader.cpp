@@ -37,7 +37,8 @@ std::string JsonFieldReader::PathOf(std::string_view name) const {
 }
 
 void JsonFieldReader::Problem(std::string_view name, std::string_view what) const {
-    if (context_.problems != nullptr) context_.problems->push_back("field '" + PathOf(name) + "': " + std::string(what));
+    if (context_.problems != nullptr)
+        context_.problems->push_back("field '" + PathOf(name) + "': " + std::string(what));
 }
 
 template <class Number>
@@ -79,10 +80,18 @@ void JsonFieldReader::Visit(std::string_view name, bool& value) {
     }
 }
 
-void JsonFieldReader::Visit(std::string_view name, std::int32_t& value) { ReadNumber(name, value, true); }
-void JsonFieldReader::Visit(std::string_view name, std::int64_t& value) { ReadNumber(name, value, true); }
-void JsonFieldReader::Visit(std::string_view name, float& value) { ReadNumber(name, value, false); }
-void JsonFieldReader::Visit(std::string_view name, double& value) { ReadNumber(name, value, false); }
+void JsonFieldReader::Visit(std::string_view name, std::int32_t& value) {
+    ReadNumber(name, value, true);
+}
+void JsonFieldReader::Visit(std::string_view name, std::int64_t& value) {
+    ReadNumber(name, value, true);
+}
+void JsonFieldReader::Visit(std::string_view name, float& value) {
+    ReadNumber(name, value, false);
+}
+void JsonFieldReader::Visit(std::string_view name, double& value) {
+    ReadNumber(name, value, false);
+}
 
 void JsonFieldReader::Visit(std::string_view name, std::string& value) {
     const JsonValue* v = Find(name);
@@ -194,7 +203,8 @@ void JsonFieldReader::VisitReference(std::string_view name, const ReferenceAcces
     const std::string id = v->get<std::string>();
     GameObject* target = context_.resolver->Resolve(id);
     if (target == nullptr) return Problem(name, "dangling reference to '" + id + "'");
-    if (!value.assign(value.ref, target)) Problem(name, "object '" + id + "' has no component of the referenced type");
+    if (!value.assign(value.ref, target))
+        Problem(name, "object '" + id + "' has no component of the referenced type");
 }
 
 void JsonFieldReader::VisitEvent(std::string_view name, AuthoredEvent& value) {
@@ -207,7 +217,8 @@ void JsonFieldReader::VisitEvent(std::string_view name, AuthoredEvent& value) {
             Problem(name, "expected a call object");
             continue;
         }
-        AuthoredCall call{Text(entry, "target"), Text(entry, "component"), Text(entry, "operation"), {}, {}, {}};
+        AuthoredCall call{
+            Text(entry, "target"), Text(entry, "component"), Text(entry, "operation"), {}, {}, {}};
         if (auto it = entry.find("argument"); it != entry.end()) {
             auto argument = ParseArgument(*it);
             if (!argument) {

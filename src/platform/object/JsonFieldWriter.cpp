@@ -7,11 +7,14 @@
 namespace platform {
 namespace {
 
-int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+int Channel(float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
 std::string HexColor(const Color& c) {
     char text[10];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", Channel(c.r), Channel(c.g), Channel(c.b),
+                  Channel(c.a));
     return text;
 }
 
@@ -38,7 +41,9 @@ JsonValue& JsonFieldWriter::Slot(std::string_view name) {
     return container_[elementName_];
 }
 
-void JsonFieldWriter::Visit(std::string_view name, Color& value) { Slot(name) = HexColor(value); }
+void JsonFieldWriter::Visit(std::string_view name, Color& value) {
+    Slot(name) = HexColor(value);
+}
 
 void JsonFieldWriter::VisitFloats(std::string_view name, std::span<float> values) {
     JsonValue array = JsonValue::array();
@@ -89,7 +94,8 @@ void JsonFieldWriter::VisitEvent(std::string_view name, AuthoredEvent& value) {
         entry["target"] = call.target;
         entry["component"] = call.component;
         entry["operation"] = call.operation;
-        if (!std::holds_alternative<std::monostate>(call.argument)) entry["argument"] = CallArgumentJson(call.argument);
+        if (!std::holds_alternative<std::monostate>(call.argument))
+            entry["argument"] = CallArgumentJson(call.argument);
         calls.push_back(std::move(entry));
     }
     Slot(name) = std::move(calls);

@@ -10,7 +10,7 @@
 namespace platform {
 
 /// Ordered keys (files keep the declaration order) and 32-bit floats (0.1f prints as 0.1).
-using JsonValue =
-    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using JsonValue = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                       std::uint64_t, float>;
 
 }  // namespace platform

@@ -10,6 +10,8 @@ Object::Object() : handle_(std::make_shared<ObjectHandle>()) {
     handle_->instanceId = nextInstanceId++;
 }
 
-Object::~Object() { Invalidate(); }
+Object::~Object() {
+    Invalidate();
+}
 
 }  // namespace platform

@@ -18,9 +18,12 @@ void Object::Destroy(Object* target) {
 void Object::Destroy(GameObject* target, float delay) {
     if (target == nullptr) return;
     Ref<GameObject> doomed(target);
-    Engine::Current().timers().Add(target, InvokeKey{}, [doomed] {
-        if (doomed) Engine::Current().Destroy(*doomed);
-    }, delay, -1.0);
+    Engine::Current().timers().Add(
+        target, InvokeKey{},
+        [doomed] {
+            if (doomed) Engine::Current().Destroy(*doomed);
+        },
+        delay, -1.0);
 }
 
 void Object::DontDestroyOnLoad(GameObject* target) {

@@ -51,7 +51,9 @@ ComponentOperation MakeOperation(void (T::*method)(Param)) {
     return [method](Component& c, const CallArgument& argument) {
         A value{};
         if (!operation_detail::Convert(argument, value)) {
-            Log::Warning("Authored call passed an argument of the wrong kind; the operation runs with a default value");
+            Log::Warning(
+                "Authored call passed an argument of the wrong kind; the operation runs with a default "
+                "value");
         }
         (static_cast<T&>(c).*method)(value);
     };

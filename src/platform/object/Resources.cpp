@@ -5,10 +5,12 @@
 
 namespace platform {
 
-Resources& Resources::Current() { return Engine::Current().resources(); }
+Resources& Resources::Current() {
+    return Engine::Current().resources();
+}
 
-std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
-                                                       std::initializer_list<std::string_view> extensions) const {
+std::optional<std::filesystem::path> Resources::Locate(
+    std::string_view path, std::initializer_list<std::string_view> extensions) const {
     const std::filesystem::path relative(path);
     for (const auto& part : relative) {
         if (part == "..") {

@@ -27,7 +27,8 @@ public:
     template <class T>
     std::shared_ptr<const T> LoadHere(std::string_view path) {
         const auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
-        if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const T>(it->second);
+        if (auto it = cache_.find(key); it != cache_.end())
+            return std::static_pointer_cast<const T>(it->second);
         std::shared_ptr<const T> loaded = T::FromResource(*this, path);
         if (loaded) cache_[key] = loaded;
         return loaded;

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-void SceneManager::LoadScene(std::string_view name) { Engine::Current().LoadScene(name); }
+void SceneManager::LoadScene(std::string_view name) {
+    Engine::Current().LoadScene(name);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     return Engine::Current().LoadSceneAsync(name);

@@ -35,7 +35,11 @@ std::string IdOf(const JsonValue& entry, std::size_t index) {
 class Creation final : public SceneResolver {
 public:
     Creation(Engine& engine, std::string file, const JsonValue& entries)
-        : engine_(engine), file_(std::move(file)), entries_(entries), objects_(entries.size()), ids_(entries.size()),
+        : engine_(engine),
+          file_(std::move(file)),
+          entries_(entries),
+          objects_(entries.size()),
+          ids_(entries.size()),
           components_(entries.size()) {}
 
     GameObject* Resolve(std::string_view id) override {
@@ -73,16 +77,20 @@ glm::vec3 ReadVector(const JsonValue& entry, const char* key, glm::vec3 fallback
                      const std::string& id) {
     auto it = entry.find(key);
     if (it == entry.end()) return fallback;
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
+    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+        !(*it)[2].is_number()) {
         creation.Report(id, std::string("'") + key + "' must be a list of 3 numbers");
         return fallback;
     }
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
-void ApplyObjectSettings(GameObject& object, const JsonValue& entry, const Creation& creation, const std::string& id) {
-    if (auto it = entry.find("name"); it != entry.end() && it->is_string()) object.SetName(it->get<std::string>());
-    if (auto it = entry.find("tag"); it != entry.end() && it->is_string()) object.SetTag(it->get<std::string>());
+void ApplyObjectSettings(GameObject& object, const JsonValue& entry, const Creation& creation,
+                         const std::string& id) {
+    if (auto it = entry.find("name"); it != entry.end() && it->is_string())
+        object.SetName(it->get<std::string>());
+    if (auto it = entry.find("tag"); it != entry.end() && it->is_string())
+        object.SetTag(it->get<std::string>());
     if (auto it = entry.find("layer"); it != entry.end()) {
         int layer = -1;
         if (it->is_number_integer()) layer = static_cast<int>(it->get<std::int64_t>());
@@ -102,7 +110,8 @@ void ApplyObjectSettings(GameObject& object, const JsonValue& entry, const Creat
 bool Creation::Bind(AuthoredCall& call, std::string& reason) {
     GameObject* target = Resolve(call.target);
     if (target == nullptr) {
-        reason = "call " + call.component + "." + call.operation + ": dangling reference to '" + call.target + "'";
+        reason =
+            "call " + call.component + "." + call.operation + ": dangling reference to '" + call.target + "'";
         return false;
     }
     const ComponentType* type = engine_.registry().Find(call.component);
@@ -163,7 +172,8 @@ std::vector<GameObject*> Creation::Arrange(Transform* parent) {
         if (objects_[i] == nullptr) continue;
         const std::string parentId = Text(entries_[i], "parent");
         GameObject* parentObject = parentId.empty() ? nullptr : Resolve(parentId);
-        if (!parentId.empty() && parentObject == nullptr) Report(ids_[i], "dangling parent '" + parentId + "'");
+        if (!parentId.empty() && parentObject == nullptr)
+            Report(ids_[i], "dangling parent '" + parentId + "'");
         if (parentObject != nullptr) {
             objects_[i]->transform().SetParent(&parentObject->transform(), false);
             continue;

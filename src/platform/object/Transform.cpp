@@ -65,10 +65,18 @@ void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * w) : w;
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromEuler(degrees); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEuler(degrees));
+}
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = FromEuler(degrees);
+}
 
 glm::vec3 Transform::lossyScale() const {
     return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
@@ -125,7 +133,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     gameObject_->OnParentChanged();
 }
 
-void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
+void Transform::DetachChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 Transform* Transform::GetChild(int index) const {
     return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;

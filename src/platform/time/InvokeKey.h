@@ -21,7 +21,8 @@ public:
     }
 
     bool operator==(const InvokeKey& other) const {
-        const bool sameType = type_ == other.type_ || (type_ != nullptr && other.type_ != nullptr && *type_ == *other.type_);
+        const bool sameType =
+            type_ == other.type_ || (type_ != nullptr && other.type_ != nullptr && *type_ == *other.type_);
         return sameType && bytes_ == other.bytes_;
     }
 

@@ -51,10 +51,14 @@ bool RoutineScheduler::IsDue(const RoutineState& state) const {
     if (state.finished || state.stopped || clock_.frameCount <= state.waitFrame) return false;
     switch (state.wait) {
         case RoutineWait::None:
-        case RoutineWait::NextFrame: return true;
-        case RoutineWait::GameTime: return clock_.time + kTimeEpsilon >= state.until;
-        case RoutineWait::RealTime: return clock_.unscaledTime + kTimeEpsilon >= state.until;
-        case RoutineWait::Condition: return !state.condition || state.condition();
+        case RoutineWait::NextFrame:
+            return true;
+        case RoutineWait::GameTime:
+            return clock_.time + kTimeEpsilon >= state.until;
+        case RoutineWait::RealTime:
+            return clock_.unscaledTime + kTimeEpsilon >= state.until;
+        case RoutineWait::Condition:
+            return !state.condition || state.condition();
     }
     return false;
 }

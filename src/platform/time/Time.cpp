@@ -5,14 +5,26 @@
 
 namespace platform {
 namespace {
-Clock& CurrentClock() { return Engine::Current().clock(); }
+Clock& CurrentClock() {
+    return Engine::Current().clock();
+}
 }  // namespace
 
-float Time::deltaTime() { return CurrentClock().deltaTime; }
-float Time::unscaledDeltaTime() { return CurrentClock().unscaledDeltaTime; }
-double Time::time() { return CurrentClock().time; }
-double Time::unscaledTime() { return CurrentClock().unscaledTime; }
-float Time::timeScale() { return CurrentClock().timeScale; }
+float Time::deltaTime() {
+    return CurrentClock().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return CurrentClock().unscaledDeltaTime;
+}
+double Time::time() {
+    return CurrentClock().time;
+}
+double Time::unscaledTime() {
+    return CurrentClock().unscaledTime;
+}
+float Time::timeScale() {
+    return CurrentClock().timeScale;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
@@ -22,8 +34,14 @@ void Time::SetTimeScale(float scale) {
     CurrentClock().timeScale = scale;
 }
 
-std::uint64_t Time::frameCount() { return CurrentClock().frameCount; }
-int Time::targetFrameRate() { return CurrentClock().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { CurrentClock().targetFrameRate = framesPerSecond; }
+std::uint64_t Time::frameCount() {
+    return CurrentClock().frameCount;
+}
+int Time::targetFrameRate() {
+    return CurrentClock().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    CurrentClock().targetFrameRate = framesPerSecond;
+}
 
 }  // namespace platform

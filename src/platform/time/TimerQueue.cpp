@@ -4,8 +4,10 @@
 
 namespace platform {
 
-void TimerQueue::Add(const void* owner, InvokeKey key, std::function<void()> call, double delay, double interval) {
-    timers_.push_back({owner, key, std::move(call), clock_.time + std::max(0.0, delay), interval, clock_.frameCount});
+void TimerQueue::Add(const void* owner, InvokeKey key, std::function<void()> call, double delay,
+                     double interval) {
+    timers_.push_back(
+        {owner, key, std::move(call), clock_.time + std::max(0.0, delay), interval, clock_.frameCount});
 }
 
 void TimerQueue::Cancel(const void* owner, const InvokeKey& key) {
@@ -21,7 +23,8 @@ void TimerQueue::CancelAll(const void* owner) {
 }
 
 bool TimerQueue::IsPending(const void* owner, const InvokeKey& key) const {
-    return std::ranges::any_of(timers_, [&](const Timer& t) { return !t.cancelled && t.owner == owner && t.key == key; });
+    return std::ranges::any_of(
+        timers_, [&](const Timer& t) { return !t.cancelled && t.owner == owner && t.key == key; });
 }
 
 bool TimerQueue::IsPending(const void* owner) const {
@@ -29,7 +32,8 @@ bool TimerQueue::IsPending(const void* owner) const {
 }
 
 bool TimerQueue::IsDue(const Timer& timer) const {
-    return !timer.cancelled && clock_.frameCount > timer.addedFrame && clock_.time + kTimeEpsilon >= timer.due;
+    return !timer.cancelled && clock_.frameCount > timer.addedFrame &&
+           clock_.time + kTimeEpsilon >= timer.due;
 }
 
 void TimerQueue::RunDue() {

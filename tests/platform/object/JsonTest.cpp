@@ -51,9 +51,10 @@ struct Record {
 
 TEST(Json, WritesKeysInDeclarationOrderWithShortFloats) {
     Record record;
-    EXPECT_EQ(ToJson(record),
-              R"({"Level":1,"Name":"first","Flag":false,"State":"Calm","Spot":[1.0,2.0,3.0],"Tint":"#FF0000FF",)"
-              R"("Points":[{"X":1,"Weight":0.5}],"Extra":null})");
+    EXPECT_EQ(
+        ToJson(record),
+        R"({"Level":1,"Name":"first","Flag":false,"State":"Calm","Spot":[1.0,2.0,3.0],"Tint":"#FF0000FF",)"
+        R"("Points":[{"X":1,"Weight":0.5}],"Extra":null})");
     EXPECT_EQ(ToJson(Point{}), R"({"X":0,"Weight":0.1})");
 }
 

@@ -27,7 +27,9 @@ public:
     void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
 };
 
-Recorder* AddRecorder(GameObject* object, std::string label) { return object->AddComponent<Recorder>(std::move(label)); }
+Recorder* AddRecorder(GameObject* object, std::string label) {
+    return object->AddComponent<Recorder>(std::move(label));
+}
 
 class Lifecycle : public testing_support::EngineFixture {
 protected:
@@ -55,7 +57,8 @@ TEST_F(Lifecycle, InactiveObjectWaitsForItsFirstActivationToAwake) {
     EXPECT_TRUE(journal.empty());
     object->SetActive(true);
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {

@@ -41,8 +41,9 @@ public:
 class Scenes : public testing_support::EngineFixture {
 protected:
     Scenes() {
-        registry.Register<Spinner>("Spinner").Operation("Toggle", &Spinner::Toggle).Operation("SetValue",
-                                                                                              &Spinner::SetValue);
+        registry.Register<Spinner>("Spinner")
+            .Operation("Toggle", &Spinner::Toggle)
+            .Operation("SetValue", &Spinner::SetValue);
     }
 };
 
@@ -98,8 +99,10 @@ TEST_F(Scenes, ContentErrorsNameTheFileAndObjectAndTheRestLoads) {
     ]})",
                   "Broken");
     EXPECT_TRUE(log.Contains("Broken: object 'Odd': unknown component type 'Wobbler'", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("Broken: object 'Bad': Spinner field 'Speed': expected a number", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("Broken: object 'Bad': Spinner field 'Target': dangling reference to 'Nowhere'"));
+    EXPECT_TRUE(
+        log.Contains("Broken: object 'Bad': Spinner field 'Speed': expected a number", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("Broken: object 'Bad': Spinner field 'Target': dangling reference to 'Nowhere'"));
     EXPECT_TRUE(log.Contains("unknown operation 'Explode' of Spinner", LogLevel::Error));
     EXPECT_TRUE(log.Contains("Broken: object 'Lost': dangling parent 'Ghost'", LogLevel::Error));
     ASSERT_NE(GameObject::Find("Good"), nullptr);
@@ -171,7 +174,8 @@ TEST_F(Scenes, TemplatesLoadByResourcePathAndInstantiateUnderAParent) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->transform().parent(), &holder->transform());
     EXPECT_FLOAT_EQ(first->transform().Find("Lid")->position().x, 5.0f);
-    EXPECT_EQ(first->GetComponent<Spinner>()->Partner.Get(), first->transform().Find("Lid")->gameObject()->GetComponent<Spinner>())
+    EXPECT_EQ(first->GetComponent<Spinner>()->Partner.Get(),
+              first->transform().Find("Lid")->gameObject()->GetComponent<Spinner>())
         << "references stay inside each copy";
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Box").size(), 2u);
 

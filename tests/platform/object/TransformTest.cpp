@@ -13,8 +13,8 @@ class TransformTest : public testing_support::EngineFixture {};
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", " << expected.y
-        << ", " << expected.z << ")";
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
     auto* object = GameObject::Create("A");
-    for (glm::vec3 angles : {glm::vec3(0, 0, 0), glm::vec3(30, 45, 10), glm::vec3(0, 270, 0), glm::vec3(80, 10, 350)}) {
+    for (glm::vec3 angles :
+         {glm::vec3(0, 0, 0), glm::vec3(30, 45, 10), glm::vec3(0, 270, 0), glm::vec3(80, 10, 350)}) {
         object->transform().SetEulerAngles(angles);
         ExpectNear(object->transform().eulerAngles(), angles);
     }
