@@ -10,6 +10,8 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
+#include "platform/native/ApplicationExit.h"
+#include "platform/native/DesktopServices.h"
 #include "platform/nav/NavigationComponents.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
@@ -31,13 +33,14 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 int RunHeadless(Engine& engine, const CommandLine& options) {
     std::uint64_t frame = 0;
-    while (!options.frames || frame < *options.frames) {
+    while ((!options.frames || frame < *options.frames) && !ApplicationExit::Requested()) {
         engine.Step(kHeadlessFrame);
         ++frame;
     }
-    std::printf("ricochet: ran %llu frames headless (%.2f s of game time), ending in scene '%s' with %zu objects\n",
-                static_cast<unsigned long long>(frame), engine.clock().time, engine.activeSceneName().c_str(),
-                engine.objects().size());
+    std::printf(
+        "ricochet: ran %llu frames headless (%.2f s of game time), ending in scene '%s' with %zu objects\n",
+        static_cast<unsigned long long>(frame), engine.clock().time, engine.activeSceneName().c_str(),
+        engine.objects().size());
     return 0;
 }
 
@@ -79,13 +82,16 @@ int RunGame(const CommandLine& options) {
                      options.assets.c_str());
         return 1;
     }
-    auto scene = Template::Read(options.assets + "/Scenes/" + options.scene + ".json", "Scenes/" + options.scene + ".json");
+    auto scene = Template::Read(options.assets + "/Scenes/" + options.scene + ".json",
+                                "Scenes/" + options.scene + ".json");
     if (!scene) return 1;
     std::unique_ptr<WindowedRun> window;
     if (!options.headless && !(window = WindowedRun::Open(engine, options))) return 1;
+    if (window) DesktopServices::Install();
     engine.LoadSceneNow(*scene, options.scene);
     if (script) engine.Service<InputSystem>().Play(std::move(*script));
-    return window ? window->Run() : RunHeadless(engine, options);
+    const int ended = window ? window->Run() : RunHeadless(engine, options);
+    return ended != 0 ? ended : ApplicationExit::Requested().value_or(0);
 }
 
 }  // namespace app

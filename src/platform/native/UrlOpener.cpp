@@ -1,6 +1,8 @@
 #include "platform/native/UrlOpener.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 #include "platform/log/Log.h"
 #include "platform/object/Engine.h"
@@ -21,11 +23,27 @@ bool IsWellFormed(std::string_view url) {
     });
 }
 
+// The web, mail and the two stores' own apps: nothing that could start a program or read a file.
+constexpr std::array<std::string_view, 5> kSchemes{"http", "https", "mailto", "market", "itms-apps"};
+
+bool HasAllowedScheme(std::string_view url) {
+    const std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos) return false;
+    std::string scheme(url.substr(0, colon));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::find(kSchemes, scheme) != kSchemes.end();
+}
+
 }  // namespace
 
 bool UrlOpener::Open(std::string_view url) {
     if (!IsWellFormed(url)) {
         Log::Error("UrlOpener: refused a link that is empty or holds spaces or control characters");
+        return false;
+    }
+    if (!HasAllowedScheme(url)) {
+        Log::Error("UrlOpener: refused " + std::string(url) +
+                   ": only http, https, mailto, market and itms-apps links are opened");
         return false;
     }
     State& state = Engine::Current().Service<State>();

@@ -14,8 +14,9 @@ class UrlOpener {
 public:
     using Opener = std::function<bool(std::string_view url)>;
 
-    /// False when the link is refused (empty, or holding spaces or control characters, which no valid
-    /// link has) or the platform's opener reports a failure.
+    /// False when the link is refused (empty, holding spaces or control characters, which no valid link
+    /// has, or of a scheme other than http, https, mailto, market and itms-apps) or the platform's opener
+    /// reports a failure.
     static bool Open(std::string_view url);
     /// Installs the platform's opener on the current engine; an empty one returns to recording.
     static void SetOpener(Opener opener);
