@@ -1,7 +1,6 @@
 #include "core/RegisterGameComponents.h"
 
 #include "ads/Coinvale.h"
-#include "core/FadeCover.h"
 #include "core/FadeEvents.h"
 #include "core/FadeSystem.h"
 #include "core/TVK_Demo.h"
@@ -14,7 +13,6 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     using Tavrik::TVK_Demo;
     registry.Register<Tavrik::FadeSystem>("FadeSystem");
     registry.Register<FadeEvents>("FadeEvents").Operation("OnFadeCompleted", &FadeEvents::OnFadeCompleted);
-    registry.Register<Tavrik::FadeCover>("FadeCover");
     registry.Register<TVK_Demo>("TVK_Demo")
         .Operation("TaskComplete", &TVK_Demo::TaskComplete)
         .Operation("GameLoose", &TVK_Demo::GameLoose)

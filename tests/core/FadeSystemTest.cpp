@@ -4,13 +4,16 @@
 #include <string>
 
 #include "GameCoreFixture.h"
-#include "core/FadeCover.h"
 #include "core/FadeSystem.h"
 #include "core/GameManager.h"
 #include "platform/native/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystem.h"
 
 using namespace VantrelInteractive::Tavrik;
 using platform::GameObject;
@@ -21,6 +24,7 @@ namespace {
 class Fader : public game_testing::GameCoreFixture {
 protected:
     Fader() {
+        platform::RegisterUiComponents(registry);
         WriteScene("MainMenu", R"({"objects": [{"id": "Menu"}]})");
         WriteScene("LevelSelection", R"({"objects": [{"id": "Levels"}]})");
         LoadSceneText(R"({"objects": [{"id": "Splash"}]})", "SplashScreen");
@@ -30,7 +34,10 @@ protected:
         GameManager::Instance();
         return *FadeSystem::Instance();
     }
-    float Cover() { return fader().gameObject()->GetComponentInChildren<FadeCover>()->color.a; }
+    platform::UiImage& CoverImage() {
+        return *fader().gameObject()->GetComponentInChildren<platform::UiImage>();
+    }
+    float Cover() { return CoverImage().color.a; }
     std::string Scene() const { return platform::SceneManager::GetActiveScene().name; }
 
     /// Steps until the screen is fully covered, at most a second of real time; the frames taken.
@@ -122,4 +129,23 @@ TEST_F(Fader, WithoutItsLayoutScenesStillChangeWithoutAFade) {
     Step();
     EXPECT_EQ(Scene(), "MainMenu");
     EXPECT_TRUE(f.OnSceneLoaded.Empty());
+}
+
+TEST_F(Fader, TheCoverFillsTheScreenAndLetsTouchesThrough) {
+    LoadSceneText(R"({"objects": [
+      {"id": "Menu", "components": [{"type": "Canvas", "fields": {"sortingOrder": 100}}]},
+      {"id": "Play", "name": "Play", "parent": "Menu", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "Image"}, {"type": "Button"}]}]})",
+                  "SplashScreen");
+    fader().LoadScene(std::nullopt);
+    ASSERT_GT(StepUntilCovered(), 0);
+    const platform::Rect cover = platform::RectTransform::ScreenRectOf(*CoverImage().gameObject());
+    EXPECT_FLOAT_EQ(cover.x, 0.0f);
+    EXPECT_FLOAT_EQ(cover.y, 0.0f);
+    EXPECT_FLOAT_EQ(cover.width, 1280.0f);
+    EXPECT_FLOAT_EQ(cover.height, 720.0f);
+    EXPECT_EQ(engine().Service<platform::UiSystem>().Raycast({640, 360}), GameObject::Find("Play"))
+        << "even a full cover takes no touch, so a clear one never blocks the game";
+    EXPECT_FALSE(log.Contains("", LogLevel::Warning));
 }
