@@ -37,7 +37,8 @@ Routine ShowcaseKeeper::WatchScenes() {
         co_await WaitUntil{[&seen] { return SceneManager::GetActiveScene().handle != seen; }};
         seen = SceneManager::GetActiveScene().handle;
         ++scenesSeen_;
-        Log::Info("Showcase: '" + name() + "' was kept across the load of '" + SceneManager::GetActiveScene().name + "'");
+        Log::Info("Showcase: '" + name() + "' was kept across the load of '" +
+                  SceneManager::GetActiveScene().name + "'");
     }
 }
 

@@ -14,9 +14,12 @@ void ShowcaseTicker::Start() {
 
 void ShowcaseTicker::Tick() {
     ++ticks_;
-    Log::Info("Showcase: tick " + std::to_string(ticks_) + " at game time " + std::to_string(platform::Time::time()));
+    Log::Info("Showcase: tick " + std::to_string(ticks_) + " at game time " +
+              std::to_string(platform::Time::time()));
 }
 
-void ShowcaseTicker::Announce() { Log::Info("Showcase: delayed call after " + std::to_string(AnnounceAfter) + " s"); }
+void ShowcaseTicker::Announce() {
+    Log::Info("Showcase: delayed call after " + std::to_string(AnnounceAfter) + " s");
+}
 
 }  // namespace app

@@ -28,7 +28,8 @@ Routine ShowcaseWanderer::WalkTo(glm::vec3 target) {
     while (glm::distance(transform().position(), target) > 1e-3f) {
         const glm::vec3 offset = target - transform().position();
         const float step = Speed * Time::deltaTime();
-        transform().SetPosition(glm::length(offset) <= step ? target : transform().position() + glm::normalize(offset) * step);
+        transform().SetPosition(
+            glm::length(offset) <= step ? target : transform().position() + glm::normalize(offset) * step);
         co_await NextFrame{};
     }
     ++legs_;

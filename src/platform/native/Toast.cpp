@@ -24,8 +24,8 @@ Toast& Toast::Show(std::string_view message, float seconds) {
                                       {.anchorMin = {0.5f, 0.0f},
                                        .anchorMax = {0.5f, 0.0f},
                                        .pivot = {0.5f, 0.0f},
-                                       .position = {0.0f, 56.0f},
-                                       .size = {760.0f, 64.0f}});
+                                       .position = {0.0f, 112.0f},
+                                       .size = {680.0f, 60.0f}});
     NativeUi::Image(pill, {0.12f, 0.12f, 0.14f, 0.88f}, false);
     GameObject& label = NativeUi::Fill(pill, "Toast Text");
     Text& text =
