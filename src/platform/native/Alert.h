@@ -36,7 +36,6 @@ public:
     const std::vector<std::string>& buttons() const { return buttons_; }
     /// The first button with this label, or nullptr.
     GameObject* Button(std::string_view label) const;
-    bool closed() const { return closed_; }
 
 private:
     void Build();

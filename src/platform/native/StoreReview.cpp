@@ -29,10 +29,6 @@ void StoreReview::SetRatePage(std::string url) {
     Engine::Current().Service<State>().ratePage = std::move(url);
 }
 
-const std::string& StoreReview::ratePage() {
-    return Engine::Current().Service<State>().ratePage;
-}
-
 int StoreReview::requests() {
     return Engine::Current().Service<State>().requests;
 }

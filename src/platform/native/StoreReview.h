@@ -11,7 +11,6 @@ public:
     static void RequestReview();
     /// The page the request opens on the current engine; by default the app's Google Play page.
     static void SetRatePage(std::string url);
-    static const std::string& ratePage();
     /// How often a review was asked for on the current engine.
     static int requests();
 
