@@ -11,7 +11,6 @@
 #include "platform/object/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiComponents.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 
@@ -24,7 +23,6 @@ namespace {
 class Fader : public game_testing::GameCoreFixture {
 protected:
     Fader() {
-        platform::RegisterUiComponents(registry);
         WriteScene("MainMenu", R"({"objects": [{"id": "Menu"}]})");
         WriteScene("LevelSelection", R"({"objects": [{"id": "Levels"}]})");
         LoadSceneText(R"({"objects": [{"id": "Splash"}]})", "SplashScreen");

@@ -4,11 +4,14 @@
 
 #include "core/RegisterGameComponents.h"
 #include "platform/anim/AnimationComponents.h"
+#include "platform/ui/UiComponents.h"
 
 namespace game_testing {
 
 GameCoreFixture::GameCoreFixture() {
     platform::RegisterAnimationComponents(registry);
+    // The fader's cover is a UI image.
+    platform::RegisterUiComponents(registry);
     VantrelInteractive::RegisterGameComponents(registry);
     CopyShippedResources("VantrelInteractive/FadeSystem");
 }
