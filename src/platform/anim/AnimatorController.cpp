@@ -246,13 +246,13 @@ std::shared_ptr<AnimatorController> AnimatorController::FromResource(Resources& 
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text,
                                                               const std::string& displayName) {
-    JsonValue root;
-    try {
-        root = JsonValue::parse(text);
-    } catch (const JsonValue::exception& error) {
-        Log::Error(displayName + ": not valid JSON: " + error.what());
+    std::string error;
+    auto parsed = ParseJson(text, error);
+    if (!parsed) {
+        Log::Error(displayName + ": " + error);
         return nullptr;
     }
+    JsonValue& root = *parsed;
     if (!root.is_object()) {
         Log::Error(displayName + ": expected a JSON object with parameters, states, transitions and clips");
         return nullptr;

@@ -13,13 +13,13 @@ std::string WriteJson(const RecordAccess& record, bool pretty) {
 }
 
 bool ReadJson(std::string_view text, const RecordAccess& record, std::vector<std::string>* problems) {
-    JsonValue object;
-    try {
-        object = JsonValue::parse(text);
-    } catch (const JsonValue::exception& error) {
-        if (problems != nullptr) problems->push_back(std::string("not valid JSON: ") + error.what());
+    std::string error;
+    const auto parsed = ParseJson(text, error);
+    if (!parsed) {
+        if (problems != nullptr) problems->push_back(error);
         return false;
     }
+    const JsonValue& object = *parsed;
     if (!object.is_object()) {
         if (problems != nullptr) problems->push_back("expected a JSON object");
         return false;

@@ -256,13 +256,13 @@ std::shared_ptr<Template> Template::Read(const std::filesystem::path& file, std:
 }
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, std::string displayName) {
-    JsonValue root;
-    try {
-        root = JsonValue::parse(text);
-    } catch (const JsonValue::exception& error) {
-        Log::Error(displayName + ": not valid JSON: " + error.what());
+    std::string error;
+    auto parsed = ParseJson(text, error);
+    if (!parsed) {
+        Log::Error(displayName + ": " + error);
         return nullptr;
     }
+    JsonValue& root = *parsed;
     auto document = std::make_unique<Document>();
     if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array()) {
         Log::Error(displayName + ": expected an object with an \"objects\" list");
