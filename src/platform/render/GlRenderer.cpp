@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -228,12 +229,18 @@ GLuint GlRenderer::FontTexture(const Font& font) {
 
 void GlRenderer::BeginFrame(glm::vec4 clearColour, glm::ivec2 viewport) {
     viewport_ = glm::max(viewport, glm::ivec2(1));
+    worldViewport_ = {0, 0, viewport_.x, viewport_.y};
     drawCalls_ = 0;
     const GlApi& gl = *gl_;
     gl.Viewport(0, 0, viewport_.x, viewport_.y);
     gl.ClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
     gl.DepthMask(GL_TRUE);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::SetWorldViewport(glm::ivec4 pixels) {
+    FlushWorld();
+    worldViewport_ = {pixels.x, pixels.y, std::max(pixels.z, 1), std::max(pixels.w, 1)};
 }
 
 void GlRenderer::SetCamera(const glm::mat4& view, const glm::mat4& projection) {
@@ -304,6 +311,7 @@ void GlRenderer::DrawText(std::span<const TextRun> runs, const TextStyle& style,
 void GlRenderer::FlushWorld() {
     if (meshes_.Empty() && world_.Empty()) return;
     const GlApi& gl = *gl_;
+    gl.Viewport(worldViewport_.x, worldViewport_.y, worldViewport_.z, worldViewport_.w);
     gl.Enable(GL_DEPTH_TEST);
     gl.Enable(GL_CULL_FACE);
     gl.FrontFace(frontFace_);
@@ -335,6 +343,7 @@ void GlRenderer::EndFrame() {
     FlushWorld();
     const GlApi& gl = *gl_;
     if (!ui_.Empty()) {
+        gl.Viewport(0, 0, viewport_.x, viewport_.y);
         gl.Disable(GL_DEPTH_TEST);
         gl.Disable(GL_CULL_FACE);
         gl.Enable(GL_BLEND);

@@ -34,6 +34,7 @@ public:
     void SetLight(const DirectionalLight& light) override { light_ = light; }
     void BeginFrame(glm::vec4 clearColour, glm::ivec2 viewport) override;
     void SetCamera(const glm::mat4& view, const glm::mat4& projection) override;
+    void SetWorldViewport(glm::ivec4 pixels) override;
     void DrawMesh(MeshHandle mesh, const glm::mat4& model, const Material& material) override;
     void DrawLine(std::span<const glm::vec3> points, float width, glm::vec4 colour) override;
     void DrawSprite(const Sprite& sprite) override;
@@ -78,6 +79,7 @@ private:
 
     DirectionalLight light_;
     glm::ivec2 viewport_{0, 0};
+    glm::ivec4 worldViewport_{0, 0, 0, 0};
     glm::mat4 viewProjection_{1.0f};
     glm::vec3 cameraRight_{1, 0, 0};
     glm::vec3 cameraUp_{0, 1, 0};

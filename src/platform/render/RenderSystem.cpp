@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "platform/input/Camera.h"
 #include "platform/log/Log.h"
 #include "platform/object/Engine.h"
@@ -76,6 +78,7 @@ void RenderSystem::DrawWorld() {
         return;
     }
     reportedNoCamera_ = false;
+    renderer_->SetWorldViewport(glm::ivec4(glm::round(camera->pixelRect())));
     renderer_->SetCamera(camera->ViewMatrix(), camera->ProjectionMatrix());
     for (RendererComponent* renderer : renderers_) renderer->Draw(*this, *renderer_);
 }

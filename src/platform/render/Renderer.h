@@ -48,6 +48,9 @@ public:
     virtual void BeginFrame(glm::vec4 clearColour, glm::ivec2 viewport) = 0;
     /// Draws collected since the previous camera are drawn with that one first.
     virtual void SetCamera(const glm::mat4& view, const glm::mat4& projection) = 0;
+    /// The part of the frame the following world draws fill: x, y from the bottom-left, width, height, in
+    /// pixels (a camera's viewport). Each frame starts with the whole frame; the UI always covers all of it.
+    virtual void SetWorldViewport(glm::ivec4 /*pixels*/) {}
     virtual void DrawMesh(MeshHandle mesh, const glm::mat4& model, const Material& material) = 0;
     /// A band `width` world units wide through the points, turned towards the camera.
     virtual void DrawLine(std::span<const glm::vec3> points, float width, glm::vec4 colour) = 0;

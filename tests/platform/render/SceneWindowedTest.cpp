@@ -100,4 +100,31 @@ TEST_F(SceneWindowed, DrawsTheSceneFromTheMainCameraWithTheUiOnTop) {
         << "the clear colour shows where nothing is drawn";
 }
 
+TEST_F(SceneWindowed, ACameraViewportConfinesTheWorldButNotTheUi) {
+    // The camera covers the left half; a floor filling its view leaves the right half clear.
+    LoadSceneText(R"({"objects": [
+      {"id": "Cam", "name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "fields": {"orthographic": true, "orthographicSize": 3,
+                                                    "viewport": [0, 0, 0.5, 1]}}]},
+      {"id": "Wall", "name": "Wall", "scale": [20, 20, 1],
+       "components": [{"type": "MeshRenderer", "fields": {"color": "#E61A1A", "lit": false}}]}
+    ]})");
+    render().SetClearColour({0.1f, 0.1f, 0.3f, 1});
+    render().SetOverlay([](Renderer& r) {
+        r.DrawUiRect({.rect = {250, 100, 40, 40}, .colour = {0.1f, 0.9f, 0.9f, 1}});
+    });
+    Step();
+    const std::optional<Image> frame = renderer->CapturePixels();
+    window->SwapBuffers();
+    ASSERT_TRUE(frame.has_value());
+
+    const auto red = [](Rgb c) { return c.r > 0.8f && c.g < 0.2f; };
+    const auto clear = [](Rgb c) { return c.b > 0.28f && c.b < 0.32f && c.r < 0.12f; };
+    EXPECT_GT(Share(*frame, {10, 10, 140, 220}, red), 0.99f);
+    EXPECT_GT(Share(*frame, {170, 10, 60, 220}, clear), 0.99f) << "the world stays inside the viewport";
+    EXPECT_GT(Share(*frame, {255, 105, 30, 30}, [](Rgb c) { return c.g > 0.8f && c.b > 0.8f && c.r < 0.2f; }),
+              0.95f)
+        << "the UI covers the whole window";
+}
+
 }  // namespace
