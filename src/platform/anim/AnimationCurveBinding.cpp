@@ -20,8 +20,8 @@ void Report(const AnimationCurve& curve, const GameObject& owner, const std::str
 
 Component* FindOfType(const GameObject& object, const ComponentType& type) {
     for (const auto& component : object.components()) {
-        if (IsQueryable(*component) && std::type_index(typeid(*component)) == type.type)
-            return component.get();
+        const Component& candidate = *component;
+        if (IsQueryable(candidate) && std::type_index(typeid(candidate)) == type.type) return component.get();
     }
     return nullptr;
 }

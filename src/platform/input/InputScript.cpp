@@ -178,8 +178,10 @@ InputScript::Result InputScript::Load(const std::filesystem::path& file) {
 }
 
 std::span<const InputScript::Step> InputScript::At(std::uint64_t frame) const {
-    const auto found = std::ranges::equal_range(steps_, frame, {}, &Step::frame);
-    return {found.begin(), found.end()};
+    // Two bounds rather than std::ranges::equal_range: clang 14 cannot instantiate libstdc++'s subrange.
+    const auto first = std::ranges::lower_bound(steps_, frame, {}, &Step::frame);
+    const auto last = std::ranges::upper_bound(first, steps_.end(), frame, {}, &Step::frame);
+    return {first, last};
 }
 
 }  // namespace platform

@@ -16,6 +16,11 @@ struct EnumEntry {
     std::string_view name;
 };
 
+// Lets `EnumEntry{Scenes::MainMenu, "MainMenu"}` name its enumeration on compilers without class template
+// argument deduction for aggregates (clang before 17, the phones' compiler).
+template <class E>
+EnumEntry(E, const char*) -> EnumEntry<E>;
+
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
     EnumNames(e);

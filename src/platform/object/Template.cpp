@@ -125,7 +125,8 @@ bool Creation::Bind(AuthoredCall& call, std::string& reason) {
         return false;
     }
     for (const auto& component : target->components()) {
-        if (std::type_index(typeid(*component)) == type->type) {
+        const Component& candidate = *component;
+        if (std::type_index(typeid(candidate)) == type->type) {
             call.resolved = component.get();
             break;
         }

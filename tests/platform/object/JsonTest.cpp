@@ -32,7 +32,8 @@ struct Record {
     Mood State = Mood::Calm;
     glm::vec3 Spot{1, 2, 3};
     Color Tint{1, 0, 0, 1};
-    std::vector<Point> Points{{1, 0.5f}};
+    // Filled, not brace-listed: GCC 12 at -O3 takes a default member's initializer list for uninitialised.
+    std::vector<Point> Points = std::vector<Point>(1, Point{1, 0.5f});
     std::optional<Point> Extra;
     template <class V>
     void Fields(V& v) {
