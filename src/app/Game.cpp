@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "WindowedRun.h"
-#include "core/RegisterGameComponents.h"
+#include "ads/RegisterAdsComponents.h"
+#include "core/RegisterKitComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/input/InputComponents.h"
@@ -64,7 +65,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterAudioComponents(registry);
     RegisterUiComponents(registry);
-    VantrelInteractive::RegisterGameComponents(registry);
+    VantrelInteractive::RegisterKitComponents(registry);
+    VantrelInteractive::RegisterAdsComponents(registry);
 }
 
 int RunGame(const CommandLine& options) {

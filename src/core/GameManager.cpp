@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "ads/Coinvale.h"
 #include "core/FadeSystem.h"
 #include "core/ProcessState.h"
 #include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
 #include "platform/log/Log.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "project/TVKSettings.h"
 
@@ -27,9 +28,18 @@ GameManager& GameManager::Instance() {
 void GameManager::CreateServiceObjects() {
     TVKSettings::OverrideSharedData();
     platform::GameObject::Create("FadeSystem")->AddComponent<FadeSystem>();
-    if (platform::Object::FindObjectOfType<Coinvale::Coinvale>() == nullptr) {
-        platform::GameObject::Create("Coinvale")->AddComponent<Coinvale::Coinvale>();
+    CreateMediationObject();
+}
+
+// The mediation library sits above the kit, so the kit makes its object by the registered name.
+void GameManager::CreateMediationObject() {
+    const platform::ComponentType* mediation = platform::Engine::Current().registry().Find("Coinvale");
+    if (mediation == nullptr) {
+        platform::Log::Error(
+            "GameManager: no component type \"Coinvale\" is registered, so no ads will show");
+        return;
     }
+    if (mediation->FindFirst() == nullptr) mediation->AddTo(*platform::GameObject::Create("Coinvale"));
 }
 
 void GameManager::InitializeGame() {

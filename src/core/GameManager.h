@@ -66,6 +66,7 @@ public:
 
 private:
     void CreateServiceObjects();
+    void CreateMediationObject();
     LevelController* RegisteredController(std::string_view report) const;
 
     platform::Ref<platform::Component> sfxController_;

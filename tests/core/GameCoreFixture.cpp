@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "core/RegisterGameComponents.h"
+#include "ads/RegisterAdsComponents.h"
+#include "core/RegisterKitComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/ui/UiComponents.h"
 
@@ -12,7 +13,8 @@ GameCoreFixture::GameCoreFixture() {
     platform::RegisterAnimationComponents(registry);
     // The fader's cover is a UI image.
     platform::RegisterUiComponents(registry);
-    VantrelInteractive::RegisterGameComponents(registry);
+    VantrelInteractive::RegisterKitComponents(registry);
+    VantrelInteractive::RegisterAdsComponents(registry);
     CopyShippedResources("VantrelInteractive/FadeSystem");
 }
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/RegisterGameComponents.h"
+#include "ads/RegisterAdsComponents.h"
+#include "core/RegisterKitComponents.h"
 #include "platform/native/Screen.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/storage/FileSystem.h"
@@ -22,7 +23,10 @@ namespace {
 
 class SharedUtilsTest : public testing_support::EngineFixture {
 protected:
-    SharedUtilsTest() { VantrelInteractive::RegisterGameComponents(registry); }
+    SharedUtilsTest() {
+        VantrelInteractive::RegisterKitComponents(registry);
+        VantrelInteractive::RegisterAdsComponents(registry);
+    }
 
     void WriteMeta(std::string_view text) {
         const std::filesystem::path path = SharedUtils::GetSavePath();

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/RegisterGameComponents.h"
+#include "ads/RegisterAdsComponents.h"
+#include "core/RegisterKitComponents.h"
 #include "platform/storage/FileSystem.h"
 #include "project/SharedUtils.h"
 #include "project/TVKSettings.h"
@@ -25,7 +26,10 @@ constexpr const char* kAsset = "VantrelInteractive/Tavrik/TVKSettings";
 
 class Settings : public testing_support::EngineFixture {
 protected:
-    Settings() { VantrelInteractive::RegisterGameComponents(registry); }
+    Settings() {
+        VantrelInteractive::RegisterKitComponents(registry);
+        VantrelInteractive::RegisterAdsComponents(registry);
+    }
 };
 
 void ExpectInitialValues(const TVKSettings& s) {

@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class GameObject;
+
 /// What scene files may say about one component type: its name, how to make one, its fields and the
 /// operations that authored calls and animation events may invoke.
 struct ComponentType {
@@ -26,6 +28,11 @@ struct ComponentType {
     std::map<std::string, ComponentOperation, std::less<>> operations;
 
     const ComponentOperation* FindOperation(std::string_view operation) const;
+    /// Adds a new component of this type to `object`; a layer can so make another's component by its
+    /// registered name without linking it.
+    Component& AddTo(GameObject& object) const;
+    /// The first live component of exactly this type in the loaded scenes, in creation order, or none.
+    Component* FindFirst() const;
 };
 
 /// Type names → factories and descriptors. Filled once at start-up by explicit registration calls.

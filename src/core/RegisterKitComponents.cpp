@@ -1,6 +1,5 @@
-#include "core/RegisterGameComponents.h"
+#include "core/RegisterKitComponents.h"
 
-#include "ads/Coinvale.h"
 #include "core/FadeEvents.h"
 #include "core/FadeSystem.h"
 #include "core/TVK_Demo.h"
@@ -8,7 +7,7 @@
 
 namespace VantrelInteractive {
 
-void RegisterGameComponents(platform::ComponentRegistry& registry) {
+void RegisterKitComponents(platform::ComponentRegistry& registry) {
     using Tavrik::FadeEvents;
     using Tavrik::TVK_Demo;
     registry.Register<Tavrik::FadeSystem>("FadeSystem");
@@ -19,7 +18,6 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
         .Operation("PauseTimer", &TVK_Demo::PauseTimer)
         .Operation("ResumeTimer", &TVK_Demo::ResumeTimer)
         .Operation("SwitchPlayer", &TVK_Demo::SwitchPlayer);
-    registry.Register<Coinvale::Coinvale>("Coinvale");
 }
 
 }  // namespace VantrelInteractive
