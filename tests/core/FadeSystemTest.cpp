@@ -20,6 +20,17 @@ using platform::LogLevel;
 
 namespace {
 
+int lateCalls = 0;
+
+/// A screen that waits for the fader's cover and is gone before it comes.
+class CoverWatcher final : public platform::Component {
+public:
+    void Awake() override { FadeSystem::Instance()->OnSceneLoaded.Add(this, &CoverWatcher::Covered); }
+
+private:
+    void Covered() { ++lateCalls; }
+};
+
 class Fader : public game_testing::GameCoreFixture {
 protected:
     Fader() {
@@ -98,6 +109,21 @@ TEST_F(Fader, TwoCallsBeforeFullCoverLoadTheLaterSceneOnceAndEndUncovered) {
     StepSeconds(1.5);
     EXPECT_FLOAT_EQ(Cover(), 0.0f) << "the second request does not cover the screen again";
     EXPECT_TRUE(f.fadeAnim->IsInState("Clear"));
+}
+
+TEST_F(Fader, AScreenDestroyedBeforeTheCoverIsNotCalled) {
+    FadeSystem& f = fader();
+    lateCalls = 0;
+    auto* watcher = GameObject::Create("Watcher");
+    watcher->AddComponent<CoverWatcher>();
+    f.LoadScene("MainMenu");
+    platform::Object::Destroy(watcher);
+    Step();
+    EXPECT_EQ(f.OnSceneLoaded.Count(), 1);
+    EXPECT_GT(StepUntilCovered(), 0);
+    EXPECT_EQ(lateCalls, 0);
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_TRUE(f.OnSceneLoaded.Empty());
 }
 
 TEST_F(Fader, ASecondFaderDestroysItselfAndTheFirstKeepsWorking) {
