@@ -13,8 +13,12 @@ find_package(glm CONFIG REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET GLOBAL bullet)
 # Debian's cpp-httplib is a compiled library whose class layout depends on the defines pkg-config adds.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
-# libstb already holds the implementations of stb_image, stb_image_write and stb_truetype.
+# libstb already holds the implementations of stb_image_write and stb_truetype; its image and Vorbis
+# decoders are not for outside input, which the three libraries below read.
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET GLOBAL stb)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
+pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET GLOBAL libturbojpeg)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET GLOBAL vorbisfile)
 
 # Recast/Detour ship neither pkg-config nor a CMake package.
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)

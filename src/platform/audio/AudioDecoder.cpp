@@ -9,8 +9,9 @@
 
 #include <SDL.h>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+// The header's ready-made file callbacks are unused statics; ours read from memory.
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include "platform/audio/PcmConversion.h"
 
@@ -34,18 +35,68 @@ bool EndsWithLastOggPage(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
-const char* VorbisErrorText(int error) {
+/// Where vorbisfile reads: the whole file, already in memory.
+struct MemoryStream {
+    std::span<const std::uint8_t> bytes;
+    std::size_t position = 0;
+
+    static std::size_t Read(void* into, std::size_t size, std::size_t count, void* source) {
+        auto& stream = *static_cast<MemoryStream*>(source);
+        if (size == 0) return 0;
+        const std::size_t items = std::min(count, (stream.bytes.size() - stream.position) / size);
+        std::memcpy(into, stream.bytes.data() + stream.position, items * size);
+        stream.position += items * size;
+        return items;
+    }
+    static int Seek(void* source, ogg_int64_t offset, int whence) {
+        auto& stream = *static_cast<MemoryStream*>(source);
+        const auto size = static_cast<ogg_int64_t>(stream.bytes.size());
+        const ogg_int64_t base = whence == SEEK_CUR   ? static_cast<ogg_int64_t>(stream.position)
+                                 : whence == SEEK_END ? size
+                                                      : 0;
+        if (offset < -base || offset > size - base) return -1;
+        stream.position = static_cast<std::size_t>(base + offset);
+        return 0;
+    }
+    static long Tell(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->position); }
+};
+
+std::string VorbisErrorText(int error) {
     switch (error) {
-        case VORBIS_unexpected_eof:
-            return "the file is truncated";
-        case VORBIS_outofmem:
-            return "out of memory";
-        case VORBIS_feature_not_supported:
-            return "the stream uses an unsupported feature";
-        case VORBIS_too_many_channels:
-            return "too many channels";
+        case OV_ENOTVORBIS:
+            return "not a readable Ogg Vorbis stream: it holds no Vorbis audio";
+        case OV_EVERSION:
+            return "the stream uses an unsupported Vorbis version";
+        case OV_HOLE:
+            return "the stream is damaged: pages are missing or corrupt";
         default:
-            return "not a readable Ogg Vorbis stream";
+            return "not a readable Ogg Vorbis stream (error " + std::to_string(error) + ")";
+    }
+}
+
+/// Decodes every packet to the end. Grown block by block rather than sized from the stream's stated
+/// length, which broken data may overstate; a chained stream that changes its channel count is refused,
+/// since a clip has one layout.
+bool ReadAllSamples(OggVorbis_File& file, int channels, std::vector<std::int16_t>& samples,
+                    std::string& failure) {
+    constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+    std::array<char, 16384> block{};
+    int link = 0;
+    while (true) {
+        const long read = ov_read(&file, block.data(), static_cast<int>(block.size()), kBigEndian,
+                                  sizeof(std::int16_t), 1, &link);
+        if (read == 0) return true;
+        if (read < 0) {
+            failure = VorbisErrorText(static_cast<int>(read));
+            return false;
+        }
+        if (ov_info(&file, link)->channels != channels) {
+            failure = "the stream changes its channel count";
+            return false;
+        }
+        const std::size_t start = samples.size();
+        samples.resize(start + static_cast<std::size_t>(read) / sizeof(std::int16_t));
+        std::memcpy(samples.data() + start, block.data(), static_cast<std::size_t>(read));
     }
 }
 
@@ -93,34 +144,22 @@ std::optional<AudioDecoder::Pcm> AudioDecoder::DecodeWav(std::span<const std::ui
 
 std::optional<AudioDecoder::Pcm> AudioDecoder::DecodeOgg(std::span<const std::uint8_t> bytes,
                                                          std::string& failure) {
-    int error = 0;
-    const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis(
-        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr),
-        &stb_vorbis_close);
-    if (!vorbis) {
+    MemoryStream stream{bytes};
+    OggVorbis_File file;
+    const ov_callbacks callbacks{&MemoryStream::Read, &MemoryStream::Seek, nullptr, &MemoryStream::Tell};
+    if (const int error = ov_open_callbacks(&stream, &file, nullptr, 0, callbacks); error != 0) {
         failure = VorbisErrorText(error);
         return std::nullopt;
     }
+    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&file, &ov_clear);
     if (!EndsWithLastOggPage(bytes)) {
-        failure = VorbisErrorText(VORBIS_unexpected_eof);
+        failure = "the file is truncated";
         return std::nullopt;
     }
-    const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-    // Grown block by block rather than sized from the stream's stated length, which broken data may
-    // overstate.
+    const vorbis_info* info = ov_info(&file, -1);
     std::vector<std::int16_t> samples;
-    std::array<short, 8192> block{};
-    while (true) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis.get(), info.channels, block.data(),
-                                                                    static_cast<int>(block.size()));
-        if (frames <= 0) break;
-        samples.insert(samples.end(), block.begin(), block.begin() + frames * info.channels);
-    }
-    if (const int late = stb_vorbis_get_error(vorbis.get()); late != VORBIS__no_error) {
-        failure = VorbisErrorText(late);
-        return std::nullopt;
-    }
-    return Pcm{static_cast<int>(info.sample_rate), info.channels, std::move(samples)};
+    if (!ReadAllSamples(file, info->channels, samples, failure)) return std::nullopt;
+    return Pcm{static_cast<int>(info->rate), info->channels, std::move(samples)};
 }
 
 }  // namespace platform

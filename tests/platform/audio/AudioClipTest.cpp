@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -69,6 +72,33 @@ std::string Head(const char* file, std::size_t bytes) {
     return content;
 }
 
+std::uint32_t OggCrc(std::string_view page) {
+    std::uint32_t crc = 0;
+    for (const char c : page) {
+        crc ^= static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+/// A shipped Ogg file whose comment header claims a vendor text longer than the file, in a page with a
+/// correct checksum, so the broken length reaches the decoder's header parser.
+std::string WithHugeVendorText(const char* file) {
+    std::ifstream in(kAudio / file, std::ios::binary);
+    std::string ogg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t page = ogg.find("OggS", 4);
+    const std::size_t segments = static_cast<unsigned char>(ogg[page + 26]);
+    std::size_t length = 27 + segments;
+    for (std::size_t s = 0; s < segments; ++s) length += static_cast<unsigned char>(ogg[page + 27 + s]);
+    const std::size_t vendorLength = page + 27 + segments + 7;  // after the packet type and "vorbis"
+    ogg.replace(vendorLength, 4, "\xF0\xFF\xFF\xFF");
+    ogg.replace(page + 22, 4, 4, '\0');
+    const std::uint32_t crc = OggCrc(std::string_view(ogg).substr(page, length));
+    for (int i = 0; i < 4; ++i)
+        ogg[page + 22 + static_cast<std::size_t>(i)] = static_cast<char>(crc >> (8 * i));
+    return ogg;
+}
+
 struct BrokenFile {
     const char* name;
     std::string content;
@@ -94,13 +124,14 @@ TEST_P(BrokenFiles, GiveNoClipAndLogThePathAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenFiles,
-    ::testing::Values(BrokenFile{"Empty.wav", "", "neither a WAV nor an Ogg"},
-                      BrokenFile{"Text.ogg", "not audio at all", "neither a WAV nor an Ogg"},
-                      BrokenFile{"HeaderOnly.wav", Head("CountDown.wav", 16), "WAVE"},
-                      BrokenFile{"CutShort.wav", Head("CountDown.wav", 3000), "WAVE data"},
-                      BrokenFile{"Garbage.ogg", "OggS" + std::string(200, '\x7f'),
-                                 "not a readable Ogg Vorbis"},
-                      BrokenFile{"CutShort.ogg", Head("MenusMusic.ogg", 30000), "truncated"}),
+    ::testing::Values(
+        BrokenFile{"Empty.wav", "", "neither a WAV nor an Ogg"},
+        BrokenFile{"Text.ogg", "not audio at all", "neither a WAV nor an Ogg"},
+        BrokenFile{"HeaderOnly.wav", Head("CountDown.wav", 16), "WAVE"},
+        BrokenFile{"CutShort.wav", Head("CountDown.wav", 3000), "WAVE data"},
+        BrokenFile{"Garbage.ogg", "OggS" + std::string(200, '\x7f'), "not a readable Ogg Vorbis"},
+        BrokenFile{"CutShort.ogg", Head("MenusMusic.ogg", 30000), "truncated"},
+        BrokenFile{"HugeVendorText.ogg", WithHugeVendorText("Shooting.ogg"), "not a readable Ogg Vorbis"}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::erase(name, '.');

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,42 @@ std::vector<std::byte> EncodeSolidJpeg(int width, int height, std::uint8_t r, st
     return jpeg;
 }
 
+std::uint32_t Crc32(std::span<const std::byte> bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const std::byte b : bytes) {
+        crc ^= static_cast<std::uint32_t>(b);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void AppendBigEndian(std::vector<std::byte>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::byte>(value >> shift));
+}
+
+/// A PNG signature, a well-formed header declaring this size and the start of a pixel chunk with nothing
+/// in it: 41 bytes that ask the decoder for as much memory as they like.
+std::vector<std::byte> PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::byte> png{std::byte{0x89}, std::byte{'P'},  std::byte{'N'},  std::byte{'G'},
+                               std::byte{0x0D}, std::byte{0x0A}, std::byte{0x1A}, std::byte{0x0A}};
+    AppendBigEndian(png, 13);
+    const std::size_t chunk = png.size();
+    for (const char c : {'I', 'H', 'D', 'R'}) png.push_back(static_cast<std::byte>(c));
+    AppendBigEndian(png, width);
+    AppendBigEndian(png, height);
+    for (const int field : {8, 6, 0, 0, 0}) png.push_back(static_cast<std::byte>(field));  // 8-bit RGBA
+    AppendBigEndian(png, Crc32(std::span(png).subspan(chunk)));
+    AppendBigEndian(png, 1u << 20);
+    for (const char c : {'I', 'D', 'A', 'T'}) png.push_back(static_cast<std::byte>(c));
+    return png;
+}
+
+std::vector<std::byte> Bytes(std::initializer_list<int> values) {
+    std::vector<std::byte> bytes;
+    for (const int v : values) bytes.push_back(static_cast<std::byte>(v));
+    return bytes;
+}
+
 }  // namespace
 
 using ImageDecoderTest = StorageTest;
@@ -78,7 +117,9 @@ TEST_F(ImageDecoderTest, BrokenImagesAreRejectedWithAReason) {
     const auto png = EncodePng(kPixels, 3, 2);
     auto flipped = png;
     flipped[png.size() / 2] ^= std::byte{0xFF};
-    const auto jpeg = EncodeSolidJpeg(8, 8, 10, 20, 30);
+    const auto jpeg = EncodeSolidJpeg(64, 64, 10, 20, 30);
+    auto oversized = png;
+    oversized.resize(ImageDecoder::kMaxBytes + 1);
     struct Case {
         std::string what;
         std::vector<std::byte> bytes;
@@ -92,13 +133,21 @@ TEST_F(ImageDecoderTest, BrokenImagesAreRejectedWithAReason) {
         {"a truncated PNG", std::vector(png.begin(), png.begin() + static_cast<long>(png.size() / 2)), ""},
         {"a PNG with a damaged chunk", flipped, ""},
         {"a truncated JPEG", std::vector(jpeg.begin(), jpeg.begin() + 20), ""},
+        {"a JPEG cut inside its pixels", std::vector(jpeg.begin(), jpeg.end() - 40), ""},
+        {"a JPEG whose Huffman table overflows",
+         Bytes({0xff, 0xd8, 0xff, 0xc4, 0xdb, 0x21, 0x00, 0xff, 0xff}), ""},
+        {"a PNG asking for 2 GB", PngHeaderOnly(32768, 16384),
+         "32768 x 16384 pixels is larger than 8192 on a side"},
+        {"a PNG of 25 million pixels", PngHeaderOnly(5000, 5000), "5000 x 5000 pixels is more than 16777216"},
+        {"a PNG header without pixels", PngHeaderOnly(4, 4), ""},
+        {"more bytes than the limit", oversized, std::to_string(oversized.size()) + " bytes is more than"},
     };
     for (const auto& [what, bytes, reason] : cases) {
         log.Clear();
         EXPECT_FALSE(ImageDecoder::Decode(bytes)) << what;
         EXPECT_TRUE(log.Contains(
             "ImageDecoder: cannot decode image data of " + std::to_string(bytes.size()) + " bytes: " + reason,
-            LogLevel::Warning))
+            LogLevel::Error))
             << what;
     }
 }
@@ -106,7 +155,7 @@ TEST_F(ImageDecoderTest, BrokenImagesAreRejectedWithAReason) {
 TEST_F(ImageDecoderTest, AnImageWiderThanTheLimitIsRefusedBeforeDecoding) {
     const std::vector<std::uint8_t> row(8193 * 4, 255);
     EXPECT_FALSE(ImageDecoder::Decode(EncodePng(row, 8193, 1)));
-    EXPECT_TRUE(log.Contains("8193 x 1 pixels is larger than 8192", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("8193 x 1 pixels is larger than 8192", LogLevel::Error));
     EXPECT_TRUE(ImageDecoder::Decode(EncodePng(std::vector<std::uint8_t>(8192 * 4, 255), 8192, 1)));
 }
 
@@ -118,5 +167,13 @@ TEST_F(ImageDecoderTest, AFileThatIsMissingOrBrokenGivesNoImageAndNamesTheFile) 
     const auto broken = Folder() / "broken.png";
     ASSERT_TRUE(FileSystem::WriteText(broken, "\x89PNG\r\n\x1A\n then nothing useful"));
     EXPECT_FALSE(ImageDecoder::DecodeFile(broken));
-    EXPECT_TRUE(log.Contains("cannot decode '" + broken.string() + "'", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("cannot decode '" + broken.string() + "'", LogLevel::Error));
+
+    // Sparse, so the test writes nothing; refused by its length before it is read.
+    const auto huge = Folder() / "huge.png";
+    ASSERT_TRUE(FileSystem::WriteBytes(huge, EncodePng(kPixels, 3, 2)));
+    std::filesystem::resize_file(huge, 1u << 30);
+    EXPECT_FALSE(ImageDecoder::DecodeFile(huge));
+    EXPECT_TRUE(log.Contains("cannot decode '" + huge.string() + "': 1073741824 bytes is more than",
+                             LogLevel::Error));
 }
