@@ -1,0 +1,79 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/time/Coroutine.h"
+
+namespace platform {
+
+class RoutineScheduler;
+class WebRequests;
+
+/// One request's curl handle, settings and outcome, shared by its `WebRequest` and the engine's
+/// `WebRequests` while it is in flight.
+class WebTransfer {
+public:
+    static constexpr std::chrono::milliseconds kDefaultTimeout{30'000};
+    static constexpr std::size_t kDefaultBodyLimit = std::size_t{64} << 20;
+    static constexpr long kMaxRedirects = 5;
+
+    WebTransfer(std::string method, std::string url, std::string body);
+    ~WebTransfer();
+    WebTransfer(const WebTransfer&) = delete;
+    WebTransfer& operator=(const WebTransfer&) = delete;
+
+    /// A configured curl handle, or nullptr when curl refuses one (then the transfer is finished).
+    CURL* Open();
+    /// Settles the outcome from curl's result: transport errors, error statuses, the size limit and the
+    /// download file all end here.
+    void Finish(CURLcode code);
+    /// Ends a transfer that will never complete, with `reason` as its error text.
+    void Cancel(std::string reason);
+    /// Frees the curl handle once the multi handle has let go of it.
+    void Close();
+
+    std::string Describe() const { return method + " " + url; }
+
+    // Set before sending.
+    std::string method;
+    std::string url;
+    std::string requestBody;
+    std::chrono::milliseconds timeout = kDefaultTimeout;
+    std::size_t bodyLimit = kDefaultBodyLimit;
+    std::optional<std::filesystem::path> downloadFile;
+
+    // While in flight.
+    CURL* easy = nullptr;
+    WebRequests* service = nullptr;
+    std::uint64_t sentFrame = 0;
+    /// The routine waiting for this transfer; once it stops (its object destroyed or deactivated, its
+    /// scene unloaded) nobody can read the reply, so the transfer is aborted.
+    RoutineScheduler* awaitingScheduler = nullptr;
+    Coroutine awaiting;
+
+    // Outcome.
+    bool sent = false;
+    bool done = false;
+    long status = 0;
+    std::string error;
+    std::string received;
+
+private:
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+    std::string TransportError(CURLcode code) const;
+    void StoreDownload();
+
+    std::string statusLine_;
+    bool overLimit_ = false;
+    char curlError_[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace platform
