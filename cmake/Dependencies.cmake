@@ -20,6 +20,9 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET GLOBAL libturbojpeg)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET GLOBAL vorbisfile)
 
+# FFmpeg's libraries are C: their headers are included inside extern "C".
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET GLOBAL libavformat libavcodec libswscale libswresample libavutil)
+
 # Recast/Detour ship neither pkg-config nor a CMake package.
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
 add_library(recastnavigation INTERFACE IMPORTED GLOBAL)

@@ -22,6 +22,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/video/VideoComponents.h"
 #include "showcase/ShowcaseComponents.h"
 
 namespace app {
@@ -65,6 +66,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterAudioComponents(registry);
     RegisterUiComponents(registry);
+    RegisterVideoComponents(registry);
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
 }
@@ -78,7 +80,7 @@ int RunGame(const CommandLine& options) {
     ComponentRegistry registry;
     RegisterAllComponents(registry);
     const glm::ivec2 screen = WindowedRun::ScreenSize(options);
-    Engine engine(EngineSettings{options.assets, screen.x, screen.y}, registry);
+    Engine engine(EngineSettings{options.assets, screen.x, screen.y, options.headless}, registry);
     if (!engine.SceneExists(options.scene)) {
         std::fprintf(stderr, "ricochet: scene '%s' does not exist in %s/Scenes\n", options.scene.c_str(),
                      options.assets.c_str());

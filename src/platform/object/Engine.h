@@ -26,6 +26,10 @@ struct EngineSettings {
     std::filesystem::path assets = "assets";
     int screenWidth = 1280;
     int screenHeight = 720;
+    /// Headless runs and tests: every frame is a fixed step, and services that wait on outside work (web
+    /// requests, video decoding) wait for it inside the frame, so a run gives the same frames every time.
+    /// A windowed run clears it: there nothing may hold a frame back.
+    bool simulatedClock = true;
 };
 
 /// Points in a frame where engine services (input, animation, physics, drawing) do their work.

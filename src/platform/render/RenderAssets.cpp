@@ -45,6 +45,25 @@ TextureHandle RenderAssets::Texture(std::string_view path) {
     return texture;
 }
 
+TextureHandle RenderAssets::Picture(const void* owner, const std::shared_ptr<const Image>& picture) {
+    if (!picture) {
+        ReleasePicture(owner);
+        return {};
+    }
+    Uploaded& uploaded = pictures_[owner];
+    if (uploaded.picture == picture) return uploaded.texture;
+    if (uploaded.texture) renderer_.DestroyTexture(uploaded.texture);
+    uploaded = {picture, renderer_.CreateTexture(*picture)};
+    return uploaded.texture;
+}
+
+void RenderAssets::ReleasePicture(const void* owner) {
+    const auto it = pictures_.find(owner);
+    if (it == pictures_.end()) return;
+    if (it->second.texture) renderer_.DestroyTexture(it->second.texture);
+    pictures_.erase(it);
+}
+
 std::optional<MeshData> RenderAssets::LoadMesh(std::string_view name) const {
     for (const Primitive& primitive : kPrimitives) {
         if (primitive.name == name) return primitive.make();

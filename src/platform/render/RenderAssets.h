@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "platform/render/MeshData.h"
 #include "platform/render/RenderHandle.h"
+#include "platform/storage/Image.h"
 
 namespace platform {
 
@@ -24,8 +26,20 @@ public:
     MeshHandle Mesh(std::string_view name);
     /// A PNG or JPEG file's resource path; none for an empty path.
     TextureHandle Texture(std::string_view path);
+    /// A picture made at run time (a downloaded image, a video's latest frame) for one owner: uploaded when
+    /// first asked for, and again only when the owner hands in another picture, whose texture then
+    /// replaces the old one. None for no picture.
+    TextureHandle Picture(const void* owner, const std::shared_ptr<const Image>& picture);
+    /// Frees the owner's texture; the owner asks for it when it goes.
+    void ReleasePicture(const void* owner);
 
 private:
+    struct Uploaded {
+        // Held so that a later picture cannot reuse its address and pass for it.
+        std::shared_ptr<const Image> picture;
+        TextureHandle texture;
+    };
+
     struct Hash : std::hash<std::string_view> {
         using is_transparent = void;
     };
@@ -39,6 +53,7 @@ private:
     Resources& resources_;
     Cache<MeshHandle> meshes_;
     Cache<TextureHandle> textures_;
+    std::unordered_map<const void*, Uploaded> pictures_;
 };
 
 }  // namespace platform

@@ -47,6 +47,10 @@ public:
     /// Shared by name; see RenderAssets.
     MeshHandle Mesh(std::string_view name) { return assets_->Mesh(name); }
     TextureHandle Texture(std::string_view path) { return assets_->Texture(path); }
+    TextureHandle Picture(const void* owner, const std::shared_ptr<const Image>& picture) {
+        return assets_->Picture(owner, picture);
+    }
+    void ReleasePicture(const void* owner) { assets_->ReleasePicture(owner); }
 
     /// Renderers and lights enter while enabled on an active object.
     void Add(RendererComponent& renderer);

@@ -36,13 +36,17 @@ FillOrigin ToRender(ImageFillOrigin origin) {
 
 void UiImage::Draw(const UiDrawContext& context) const {
     UiRect quad{context.rect, context.Apply(color), {}, {0.0f, 0.0f, 1.0f, 1.0f}};
-    quad.texture = context.render.Texture(sprite);
+    quad.texture = picture_ ? context.render.Picture(this, picture_) : context.render.Texture(sprite);
     if (type == ImageType::Simple) {
         context.renderer.DrawUiRect(quad);
         return;
     }
     context.renderer.DrawUiImage(
         quad, ImageFill{ToRender(fillMethod), fillAmount, ToRender(fillOrigin), fillClockwise});
+}
+
+void UiImage::OnDestroy() {
+    RenderSystem::Current().ReleasePicture(this);
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/storage/Image.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ImageFillMethod.h"
 #include "platform/ui/ImageFillOrigin.h"
@@ -35,7 +37,17 @@ public:
         v("fillClockwise", fillClockwise);
     }
 
+    /// A picture made at run time (a downloaded image, a video's frame) shown in place of `sprite`; none
+    /// goes back to the sprite. Its texture is made when it is first drawn, so a headless run never
+    /// uploads one.
+    void SetPicture(std::shared_ptr<const Image> picture) { picture_ = std::move(picture); }
+    const std::shared_ptr<const Image>& picture() const { return picture_; }
+
     void Draw(const UiDrawContext& context) const override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<const Image> picture_;
 };
 
 }  // namespace platform
