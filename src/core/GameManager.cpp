@@ -44,7 +44,7 @@ void GameManager::CreateMediationObject() {
 
 void GameManager::InitializeGame() {
     if (SaveData::Instance() == nullptr) {
-        SaveData::SetInstance(std::make_shared<SaveData>());
+        SaveData::SetInstance(SaveData{});
         TVK_SaveSystem::LoadProgress();
     }
     if (!OnGameInitialized.Empty()) OnGameInitialized.Invoke();

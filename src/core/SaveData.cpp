@@ -14,12 +14,29 @@ SaveData::SaveData(std::int32_t level, std::int32_t coins, std::vector<PlayerDat
       VantrelAdsCounter(vantrelAdsCounter),
       VantrelAdsConditionalCounter(vantrelAdsConditionalCounter) {}
 
+namespace {
+
+/// The one progress record of the process and whether it is there yet.
+struct StoredProgress {
+    SaveData record;
+    bool present = false;
+};
+
+}  // namespace
+
 SaveData* SaveData::Instance() {
-    return ProcessState<std::shared_ptr<SaveData>>().get();
+    StoredProgress& stored = ProcessState<StoredProgress>();
+    return stored.present ? &stored.record : nullptr;
 }
 
-void SaveData::SetInstance(std::shared_ptr<SaveData> instance) {
-    ProcessState<std::shared_ptr<SaveData>>() = std::move(instance);
+void SaveData::SetInstance(SaveData record) {
+    StoredProgress& stored = ProcessState<StoredProgress>();
+    stored.record = std::move(record);
+    stored.present = true;
+}
+
+void SaveData::ClearInstance() {
+    ProcessState<StoredProgress>().present = false;
 }
 
 SaveData SaveData::SaveObjectCreator() {

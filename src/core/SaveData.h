@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +36,14 @@ struct SaveData {
         v("hashOfSaveData", hashOfSaveData);
     }
 
-    /// The process-wide progress; none until the game manager first initialises the game.
+    /// The process-wide progress; none until the game manager first initialises the game. The record
+    /// lives as long as the process: a pointer taken from here never dangles, and after a reset it
+    /// reads the new progress.
     static SaveData* Instance();
-    static void SetInstance(std::shared_ptr<SaveData> instance);
+    /// Replaces the progress in place.
+    static void SetInstance(SaveData record);
+    /// Makes the progress absent again, as at the start of the process, without freeing it.
+    static void ClearInstance();
 
     /// The record the digest covers: the instance's progress with both volumes at 1.0 and no digest, so
     /// a volume edited in the file keeps it valid. Built from `Instance()` (defaults when there is none).

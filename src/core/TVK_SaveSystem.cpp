@@ -1,8 +1,8 @@
 #include "core/TVK_SaveSystem.h"
 
-#include <memory>
 #include <vector>
 
+#include "core/ProcessState.h"
 #include "core/SaveData.h"
 #include "platform/log/Log.h"
 #include "platform/object/Json.h"
@@ -21,20 +21,28 @@ std::string Digest() {
     return TVK_SaveSystem::HashGenerator(TVK_SaveSystem::SaveObjectJSON());
 }
 
+/// Set when this run could not read an existing save file: the file may hold the player's progress, so
+/// nothing is written over it until the process ends or the player deletes it.
+struct UnreadableSaveFile {
+    bool kept = false;
+};
+
+bool& SaveFileKept() {
+    return ProcessState<UnreadableSaveFile>().kept;
+}
+
 // Reads the file over the instance. The in-memory digest is cleared first, so a file without one is
 // always rejected, whatever the instance held before.
-bool ReadInto(SaveData& instance, const std::string& path) {
-    const auto text = platform::FileSystem::ReadText(path);
-    if (!text) return false;
+bool ReadInto(SaveData& instance, const std::string& path, const std::string& text) {
     instance.hashOfSaveData.clear();
     std::vector<std::string> problems;
-    const bool read = platform::FromJson(*text, instance, &problems);
+    const bool read = platform::FromJson(text, instance, &problems);
     for (const auto& problem : problems) platform::Log::Warning("Save file " + path + ": " + problem);
     return read;
 }
 
 void ResetProgress() {
-    SaveData::SetInstance(std::make_shared<SaveData>());
+    SaveData::SetInstance(SaveData{});
     TVK_SaveSystem::DeleteProgress();
     TVK_SaveSystem::SaveProgress();
     platform::Log::Warning("Save file modification detected, Resetting your progress !");
@@ -46,6 +54,11 @@ bool TVK_SaveSystem::SaveProgress() {
     SaveData* instance = SaveData::Instance();
     if (instance == nullptr) {
         platform::Log::Error("TVK_SaveSystem: there is no progress to save before the game is initialised");
+        return false;
+    }
+    if (SaveFileKept()) {
+        platform::Log::Error("TVK_SaveSystem: not saving over " + GetSavePath() +
+                             ", which could not be read this run and may hold the player's progress");
         return false;
     }
     instance->hashOfSaveData = Digest();
@@ -64,13 +77,20 @@ void TVK_SaveSystem::LoadProgress() {
         if (SaveProgress()) SharedUtils::ShowMessage_TVK("Game save file successfully created at: " + path);
         return;
     }
-    if (!ReadInto(*instance, path) || Digest() != instance->hashOfSaveData) ResetProgress();
+    const auto text = platform::FileSystem::ReadText(path);
+    SaveFileKept() = !text;
+    if (!text) {
+        platform::Log::Error("TVK_SaveSystem: the save file " + path +
+                             " cannot be read; it is kept untouched and this run plays on the defaults");
+        return;
+    }
+    if (!ReadInto(*instance, path, *text) || Digest() != instance->hashOfSaveData) ResetProgress();
     SharedUtils::ShowMessage_TVK("Game save file successfully loaded from: " + path);
 }
 
 void TVK_SaveSystem::DeleteProgress() {
-    const std::string path = GetSavePath();
-    if (platform::FileSystem::Exists(path)) platform::FileSystem::Delete(path);
+    // The player asked for the file to go; once it has, there is nothing left to protect.
+    if (platform::FileSystem::Delete(GetSavePath())) SaveFileKept() = false;
 }
 
 std::string TVK_SaveSystem::SaveObjectJSON() {

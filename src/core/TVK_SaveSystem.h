@@ -10,11 +10,15 @@ namespace VantrelInteractive::Tavrik {
 class TVK_SaveSystem {
 public:
     /// Stamps the instance with its digest and rewrites the file. False (the reason logged) when there
-    /// is no instance or the file could not be written; the previous file is then left as it was.
+    /// is no instance, the file could not be written, or this run could not read the existing file; the
+    /// previous file is then left as it was.
     static bool SaveProgress();
     /// Loads the file into the instance and verifies its digest; a missing file is created, and one
-    /// that fails the digest or is not JSON resets the progress to the defaults, with a warning.
+    /// that fails the digest or is not JSON resets the progress to the defaults, with a warning. A file
+    /// that cannot be read (a disk or permission error) is kept: the run plays on the instance as it is,
+    /// logs an error and writes no save until the file is deleted.
     static void LoadProgress();
+    /// Deletes the file; afterwards saving is allowed again even if the file could not be read.
     static void DeleteProgress();
     /// The pretty-printed JSON of `SaveData::SaveObjectCreator()`: the text the digest covers.
     static std::string SaveObjectJSON();

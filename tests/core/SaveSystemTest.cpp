@@ -43,13 +43,14 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 class SavedProgress : public game_testing::GameCoreFixture {
 protected:
     SavedProgress() { WriteResource("VantrelInteractive/Tavrik/TVKSettings", R"({"EnableLogs": true})"); }
+    ~SavedProgress() override { FileSystem::SetReadFailureForTesting(std::nullopt); }
 
     std::filesystem::path SavePath() const { return dataDir() / "SavedGame.json"; }
     std::string SavedText() const { return FileSystem::ReadText(SavePath()).value_or("<no file>"); }
 
     /// A later start of the game: the progress is loaded again by the first initialisation.
     void Restart() {
-        SaveData::SetInstance(nullptr);
+        SaveData::ClearInstance();
         GameManager::Instance().InitializeGame();
     }
 
@@ -146,7 +147,7 @@ TEST_F(SavedProgress, AFileEditedByHandIsResetToTheDefaultsUnlessOnlyAVolumeChan
             EXPECT_EQ(data.Coins, 120);
             EXPECT_FLOAT_EQ(data.MusicVolume, 0.25f);
         }
-        SaveData::SetInstance(nullptr);
+        SaveData::ClearInstance();
     }
 }
 
@@ -174,6 +175,60 @@ TEST_F(SavedProgress, AFirstSaveThatFailsIsNotReportedAsCreated) {
     EXPECT_FALSE(FileSystem::Exists(SavePath()));
     ASSERT_NE(SaveData::Instance(), nullptr) << "the game goes on with the defaults";
     EXPECT_EQ(SaveData::Instance()->Level, 1);
+}
+
+TEST_F(SavedProgress, AFileThatCannotBeReadIsKeptWhileTheRunPlaysOnTheDefaults) {
+    SaveSomeProgress();
+    const std::string before = SavedText();
+    FileSystem::SetReadFailureForTesting("Input/output error");
+    Restart();
+    EXPECT_TRUE(log.Contains("the save file " + SavePath().string() + " cannot be read", LogLevel::Error));
+    EXPECT_FALSE(log.Contains(kResetWarning));
+    EXPECT_FALSE(log.Contains("successfully loaded"));
+    ASSERT_NE(SaveData::Instance(), nullptr);
+    EXPECT_EQ(SaveData::Instance()->Coins, 0);
+
+    SaveData::Instance()->Level = 2;
+    EXPECT_FALSE(TVK_SaveSystem::SaveProgress()) << "a save would wipe the progress the file may hold";
+    EXPECT_TRUE(log.Contains("not saving over " + SavePath().string(), LogLevel::Error));
+    FileSystem::SetReadFailureForTesting(std::nullopt);
+    EXPECT_EQ(SavedText(), before);
+
+    Restart();  // the disk reads again: the progress is back and saves go on
+    EXPECT_EQ(SaveData::Instance()->Coins, 120);
+    EXPECT_TRUE(TVK_SaveSystem::SaveProgress());
+}
+
+TEST_F(SavedProgress, DeletingAFileThatCannotBeReadAllowsSavingAgain) {
+    SaveSomeProgress();
+    FileSystem::SetReadFailureForTesting("Input/output error");
+    Restart();
+    TVK_SaveSystem::DeleteProgress();
+    FileSystem::SetReadFailureForTesting(std::nullopt);
+    EXPECT_TRUE(TVK_SaveSystem::SaveProgress());
+    EXPECT_EQ(SaveData::Instance()->Coins, 0);
+}
+
+TEST_F(SavedProgress, AHeldInstanceReadsTheNewProgressAfterAReset) {
+    SaveSomeProgress();
+    SaveData* held = SaveData::Instance();
+    // The main menu's reset.
+    SaveData::ClearInstance();
+    TVK_SaveSystem::DeleteProgress();
+    SaveData::SetInstance(SaveData{});
+    TVK_SaveSystem::LoadProgress();
+    EXPECT_EQ(SaveData::Instance(), held);
+    EXPECT_EQ(held->Coins, 0);
+    EXPECT_TRUE(held->PlayersData.empty());
+
+    // The reset of a tampered file.
+    held->Coins = 40;
+    ASSERT_TRUE(TVK_SaveSystem::SaveProgress());
+    ASSERT_TRUE(FileSystem::WriteText(SavePath(), Replaced(SavedText(), R"("Coins": 40)", R"("Coins": 41)")));
+    Restart();
+    EXPECT_TRUE(log.Contains(kResetWarning));
+    EXPECT_EQ(SaveData::Instance(), held);
+    EXPECT_EQ(held->Coins, 0);
 }
 
 TEST_F(SavedProgress, WithoutAnInstanceNothingIsWrittenAndTheCallSaysSo) {

@@ -18,6 +18,11 @@ bool Fail(std::string_view action, const fs::path& path, const std::string& reas
     return false;
 }
 
+std::optional<std::string>& ReadFailure() {
+    static std::optional<std::string> reason;
+    return reason;
+}
+
 // Fills the buffer with the whole file; returns why it could not, or nothing.
 template <class Buffer>
 std::optional<std::string> ReadInto(const fs::path& path, Buffer& buffer) {
@@ -26,6 +31,7 @@ std::optional<std::string> ReadInto(const fs::path& path, Buffer& buffer) {
     if (status.type() == fs::file_type::not_found) return "no such file";
     if (error) return error.message();
     if (!fs::is_regular_file(status)) return "not a regular file";
+    if (ReadFailure()) return *ReadFailure();
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::generic_category().message(errno);
     const auto size = fs::file_size(path, error);
@@ -127,6 +133,10 @@ std::optional<std::vector<fs::path>> FileSystem::ListDirectories(const fs::path&
         std::error_code error;
         return entry.is_directory(error);
     });
+}
+
+void FileSystem::SetReadFailureForTesting(std::optional<std::string> reason) {
+    ReadFailure() = std::move(reason);
 }
 
 }  // namespace platform

@@ -31,6 +31,10 @@ public:
     /// Full paths of the folders directly in the folder, sorted by name.
     static std::optional<std::vector<std::filesystem::path>> ListDirectories(
         const std::filesystem::path& dir);
+
+    /// Fault injection for tests only: every later read of a regular file fails with this reason, like a
+    /// failing disk. Process-wide; std::nullopt switches the fault off.
+    static void SetReadFailureForTesting(std::optional<std::string> reason);
 };
 
 }  // namespace platform
