@@ -54,7 +54,8 @@ void FadeSystem::SetUpLayout() {
 
 void FadeSystem::LoadScene(std::optional<std::string> sceneName) {
     if (fadeAnim) fadeAnim->SetTrigger("FadeOut");
-    if (sceneName) SceneName = std::move(sceneName);
+    // The loading screen passes an empty name for "no scene": there is no scene called "".
+    if (sceneName && !sceneName->empty()) SceneName = std::move(sceneName);
     OnSceneLoaded.Add(this, &FadeSystem::CompleteFade);
     if (!fadeAnim) OnSceneLoaded.Invoke();
 }

@@ -30,8 +30,8 @@ public:
     void Awake() override;
 
     /// Fades out and, once covered, replaces all loaded scenes with `sceneName` (a `Scenes` member's
-    /// name) and fades in. None only fades out and in. Two calls before full cover: the later name wins.
-    /// Without a usable layout the switch happens at once, without a fade.
+    /// name) and fades in. None, or an empty name, only fades out and in. Two calls before full cover: the
+    /// later name wins. Without a usable layout the switch happens at once, without a fade.
     void LoadScene(std::optional<std::string> sceneName);
 
 private:

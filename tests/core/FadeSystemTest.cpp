@@ -85,13 +85,18 @@ TEST_F(Fader, CoversLoadsTheSceneAndUncoversInRealTime) {
 }
 
 TEST_F(Fader, WithoutASceneItOnlyFadesOutAndIn) {
-    FadeSystem& f = fader();
-    f.LoadScene(std::nullopt);
-    EXPECT_GT(StepUntilCovered(), 0);
-    StepSeconds(0.5);
-    EXPECT_FLOAT_EQ(Cover(), 0.0f);
-    EXPECT_EQ(Scene(), "SplashScreen");
-    EXPECT_NE(GameObject::Find("Splash"), nullptr);
+    for (const std::optional<std::string>& none :
+         {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        SCOPED_TRACE(none ? "an empty name" : "no name");
+        FadeSystem& f = fader();
+        f.LoadScene(none);
+        EXPECT_GT(StepUntilCovered(), 0);
+        StepSeconds(0.5);
+        EXPECT_FLOAT_EQ(Cover(), 0.0f);
+        EXPECT_EQ(Scene(), "SplashScreen");
+        EXPECT_NE(GameObject::Find("Splash"), nullptr);
+        EXPECT_FALSE(log.Contains("", LogLevel::Error));
+    }
 }
 
 TEST_F(Fader, TwoCallsBeforeFullCoverLoadTheLaterSceneOnceAndEndUncovered) {
