@@ -27,7 +27,10 @@ constexpr std::string_view kResourcePath = "VantrelInteractive/Tavrik/TVKSetting
 // broken one is content to fix, so it is reported.
 std::shared_ptr<TVKSettings> LoadAsset() {
     auto settings = std::make_shared<TVKSettings>();
-    const auto file = platform::Engine::Current().resources().Locate(kResourcePath, {".json"});
+    // A plain ".json" of the same name, as hand-written projects and tests make, is read when the kit's
+    // own file is not there.
+    const auto file = platform::Engine::Current().resources().Locate(
+        kResourcePath, {TVKSettings::TVKSettingsAssetExtension, ".json"});
     if (!file) return settings;
     const auto text = platform::FileSystem::ReadText(*file);
     if (!text) return settings;

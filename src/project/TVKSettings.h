@@ -18,8 +18,8 @@ namespace VantrelInteractive::Tavrik {
 
 /// The kit's settings asset, "VantrelInteractive/Tavrik/TVKSettings": the project's identity towards the
 /// authors' server, the switches, store and social links, game tuning and the placement table. Loaded
-/// once per process; the server's overrides change it in memory only. Images and videos are referred to
-/// by their resource paths; an unset slot is none.
+/// once per process; the server's overrides change it in memory only. The promotional images and videos
+/// are referred to by their paths under the assets folder ("_Meta/Icon/…"); an unset slot is none.
 class TVKSettings {
 public:
     std::optional<std::string> UserSignature;  ///< valid when 35 to 55 characters long; never logged
@@ -66,7 +66,8 @@ public:
 
     static constexpr std::string_view TVKSettingsAssetName = "TVKSettings";
     static constexpr std::string_view TVKSettingsPath = "Resources/VantrelInteractive/Tavrik";
-    static constexpr std::string_view TVKSettingsAssetExtension = ".json";
+    /// The asset is JSON text under the kit's own extension.
+    static constexpr std::string_view TVKSettingsAssetExtension = ".asset";
 
     template <class V>
     void Fields(V& v);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,13 +82,11 @@ TEST_F(Settings, AValueOfTheWrongKindIsReportedAndTheRestLoads) {
 }
 
 TEST_F(Settings, TheShippedAssetHoldsRicochetsOwnValues) {
-    const std::filesystem::path shipped = std::filesystem::path(RICOCHET_SOURCE_DIR "/assets") /
-                                          TVKSettings::TVKSettingsPath /
-                                          (std::string(TVKSettings::TVKSettingsAssetName) +
-                                           std::string(TVKSettings::TVKSettingsAssetExtension));
-    const auto text = platform::FileSystem::ReadText(shipped);
-    ASSERT_TRUE(text);
-    WriteResource(kAsset, *text);
+    const std::filesystem::path folder = TVKSettings::TVKSettingsPath;
+    const std::filesystem::path file =
+        std::string(TVKSettings::TVKSettingsAssetName) + std::string(TVKSettings::TVKSettingsAssetExtension);
+    std::filesystem::create_directories(assetsDir() / folder);
+    std::filesystem::copy_file(GameAssets() / folder / file, assetsDir() / folder / file);
 
     const TVKSettings& s = TVKSettings::Instance();
     EXPECT_FALSE(log.Contains("", LogLevel::Warning));
@@ -100,6 +100,31 @@ TEST_F(Settings, TheShippedAssetHoldsRicochetsOwnValues) {
     std::set<PlacementNames> named;
     for (const auto& row : s.AdPlacement) named.insert(row.PlacementName);
     EXPECT_EQ(named.size(), 7u) << "one row for each placement";
+}
+
+TEST_F(Settings, TheShippedAssetPassesItsAuthoringValidations) {
+    const auto text = platform::FileSystem::ReadText(GameAssets() / TVKSettings::TVKSettingsPath /
+                                                     (std::string(TVKSettings::TVKSettingsAssetName) +
+                                                      std::string(TVKSettings::TVKSettingsAssetExtension)));
+    ASSERT_TRUE(text);
+    WriteResource(kAsset, *text);
+    const TVKSettings& s = TVKSettings::Instance();
+    std::string message;
+    EXPECT_TRUE(s.ValidateSignature(s.UserSignature, message)) << message;
+    EXPECT_TRUE(s.ValidateBundleIdentifier(s.Brand, message)) << message;
+    EXPECT_TRUE(s.ValidateAppleID(s.AppleID, message)) << message;
+    EXPECT_TRUE(s.VerifyIcon(s.Icon, message)) << message;
+    for (const auto& statement : {s.PromoText_1, s.PromoText_2, s.PromoText_3})
+        EXPECT_TRUE(s.VerifyStatements(statement, message)) << message;
+    EXPECT_TRUE(s.VerifyInterstitialAds(s.InterstitialAds, message)) << message;
+    EXPECT_TRUE(s.VerifyVideoAds(s.VideoAds, message)) << message;
+    EXPECT_TRUE(s.VerifyCrossPromos(s.ProjectIDs.value_or(std::vector<std::int32_t>{}), message)) << message;
+
+    std::vector<std::optional<std::string>> material{s.Icon};
+    material.insert(material.end(), s.InterstitialAds.begin(), s.InterstitialAds.end());
+    material.insert(material.end(), s.VideoAds.begin(), s.VideoAds.end());
+    for (const auto& path : material)
+        EXPECT_TRUE(std::filesystem::is_regular_file(GameAssets() / path.value_or("<unset>"))) << *path;
 }
 
 TEST_F(Settings, GetPlacementByNameReturnsTheFirstRowOfThatName) {
@@ -252,7 +277,7 @@ TEST(SettingsValidation, TheBundleIdentifierMustHoldTheBrandInLowerCase) {
 
     TVKSettings s;
     std::string message;
-    EXPECT_FALSE(s.ValidateBundleIdentifier(Brands::Ivorystep, message)) << "com.vantrelinteractive.ricochet";
+    EXPECT_FALSE(s.ValidateBundleIdentifier(Brands::Ivorystep, message)) << "com.tundravox.ricochet";
     EXPECT_EQ(message, "Please enter a valid bundle identifier in PlayerSettings !");
 }
 
@@ -260,8 +285,7 @@ TEST(SettingsValidation, RatingLinksAreBuiltFromTheApplicationAndTheAppleId) {
     TVKSettings s;
     s.AppleID = "1234567890";
     s.SetRateUsURLs();
-    EXPECT_EQ(s.RateUs_Google,
-              "https://play.google.com/store/apps/details?id=com.vantrelinteractive.ricochet");
-    EXPECT_EQ(s.RateUs_Amazon, "https://www.amazon.com/gp/mas/dl/android?p=com.vantrelinteractive.ricochet");
+    EXPECT_EQ(s.RateUs_Google, "https://play.google.com/store/apps/details?id=com.tundravox.ricochet");
+    EXPECT_EQ(s.RateUs_Amazon, "https://www.amazon.com/gp/mas/dl/android?p=com.tundravox.ricochet");
     EXPECT_EQ(s.RateUs_Apple, "https://apps.apple.com/us/app/id1234567890");
 }
