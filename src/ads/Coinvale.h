@@ -1,18 +1,112 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ads/PlacementData.h"
+#include "ads/networks/AdNetwork.h"
+#include "ads/networks/CV_NetworkAdapter.h"
+#include "ads/networks/NetworkAdapters.h"
+#include "core/AdTypes.h"
+#include "core/PlacementNames.h"
+#include "platform/object/CallbackList.h"
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 namespace VantrelInteractive::Coinvale {
 
-/// The one mediation object of the game, kept across scene loads. This is its creation as a kept
-/// singleton; its start-up, placement cache and display operations come with the ad-mediation work.
+class CV_GameAnalytics;
+class ICrossPromo;
+
+/// The one mediation object of the game, kept across scene loads. It owns one adapter per built
+/// network, the house-ad client, analytics and the consent step; after consent it starts them once and
+/// shows ads at placements by walking each placement's network sequence. Main thread only.
 class Coinvale : public platform::Component {
 public:
+    /// Subscribers told of every rewarded video watched to the end, with its placement: the only way a
+    /// reward reaches the game.
+    using OnRewardedVideoComplete = platform::CallbackList<Shared::PlacementNames>;
+
+    std::vector<PlacementData> BannerData;
+    std::vector<PlacementData> InterstitialData;
+    std::vector<PlacementData> RewardedVideoData;
+    std::vector<PlacementData> NativeAdData;
+    /// True from the moment the start-up begins.
+    bool IsInitialized = false;
+
     /// The live mediation object, or none before the first was made.
     static Coinvale* Instance();
+    static OnRewardedVideoComplete& OnRewardedVideoCompleted();
 
     /// A second mediation object destroys itself at once, silently; the first stays the only one.
     void Awake() override;
+
+    /// The library's start-up, once per run: networks, house ads, analytics, placement cache.
+    void InitializeCV();
+    /// Index of the last cache entry of the placement for that kind; 0 when none matches.
+    std::int32_t GetPlacementDataIndex(Shared::AdTypes AdType, Shared::PlacementNames Placement) const;
+    void RewardedVideoCompleteCallBack(Shared::PlacementNames Placement);
+    /// The adapter of a network, or none while that network's adapter is not built or not started.
+    CV_NetworkAdapter* Adapter(AdNetwork network) const;
+
+    // Display by placement sequence. Before the start-up they do nothing (answering false) and warn.
+
+    void ShowBannerAd(Shared::PlacementNames Placement);
+    void ShowInterstitialAd(Shared::PlacementNames Placement);
+    void ShowRewardedVideo(Shared::PlacementNames Placement);
+    void ShowNativeAd(Shared::PlacementNames Placement);
+    /// Asks every network of the rewarded sequence, so the unready ones start loading.
+    bool IsRewardedVideoAvailable(Shared::PlacementNames Placement);
+    void HideBanner(Shared::PlacementNames Placement);
+    void HideBanner();
+    void DestroyBanner();
+    void HideNativeAd(Shared::PlacementNames Placement);
+    void HideNativeAd();
+
+    // House ads: false, showing nothing, until the house-ad material has been fetched.
+
+    bool IsCrossPromoInitialized() const;
+    bool ShowCrossPromoIconAd();
+    bool ShowCrossPromoBannerAd();
+    bool ShowCrossPromoInterstitialAd();
+    bool ShowCrossPromoVideoAd();
+    bool ShowCrossPromoNativeAd();
+    bool ShowCrossPromoVideoAdWithPosition(float PosX, float PosY);
+    bool ShowCrossPromoNativeAdWithPosition(float PosX, float PosY);
+    void DestroyCrossPromoAd(Shared::AdTypes adtype);
+
+    // Analytics; dropped with a warning before the start-up.
+
+    void SceneLoadEvent(std::string_view LevelName);
+    void SceneLoadEvent(std::string_view LevelName, std::int32_t LevelIndex);
+    void LevelStartEvent(std::int32_t LevelIndex);
+    void LevelWinEvent(std::int32_t LevelIndex);
+    void LevelFailedEvent(std::int32_t LevelIndex);
+    void CrossPromoAdDisplayed(Shared::AdTypes adType, std::string_view ApplicationName);
+    void CrossPromoAdClicked(Shared::AdTypes adType, std::string_view ApplicationName);
+
+private:
+    bool Started(std::string_view operation) const;
+    void InitializeAdNetworks();
+    void CachePlacementData();
+    std::vector<PlacementData>* CacheOf(Shared::AdTypes AdType);
+    const std::vector<PlacementData>* CacheOf(Shared::AdTypes AdType) const;
+    template <class Kind>
+    void Show(Shared::PlacementNames Placement);
+    template <class Kind, class Sequence>
+    void RoundRobin(const Sequence& sequence, Shared::PlacementNames Placement);
+    template <class Kind>
+    bool Display(typename Kind::Advert advert, Shared::PlacementNames Placement);
+    template <class Api>
+    Api* Serving(AdNetwork network) const;
+    template <class Call>
+    bool WithCrossPromo(Call call);
+
+    AdapterSet adapters_;
+    ICrossPromo* _VantrelAds = nullptr;
+    platform::Ref<CV_GameAnalytics> _GameAnalytics;
 };
 
 }  // namespace VantrelInteractive::Coinvale

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace VantrelInteractive::Coinvale {
+
+/// Holds the game still while a full-screen ad covers it: sound paused, time at the project's pause
+/// scale. `End` puts back what `Begin` found, however the ad ended; both may be called more than once.
+class FullScreenAdPause {
+public:
+    static void Begin();
+    static void End();
+    static bool Active();
+};
+
+}  // namespace VantrelInteractive::Coinvale

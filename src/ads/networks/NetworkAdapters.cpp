@@ -1,0 +1,28 @@
+#include "ads/networks/NetworkAdapters.h"
+
+#include <optional>
+
+#include "ads/CVSettings.h"
+#include "ads/networks/CV_AdMob.h"
+#include "platform/object/GameObject.h"
+
+namespace VantrelInteractive::Coinvale {
+
+namespace {
+
+template <class Adapter, class IDs>
+void Add(AdapterSet& adapters, platform::GameObject& owner, AdNetwork network, std::optional<IDs> ids) {
+    auto* adapter = owner.AddComponent<Adapter>();
+    adapters[static_cast<std::size_t>(network)].Reset(adapter);
+    adapter->InitializeNetwork(std::move(ids));
+}
+
+}  // namespace
+
+AdapterSet NetworkAdapters::Create(platform::GameObject& owner) {
+    AdapterSet adapters;
+    Add<CV_AdMob>(adapters, owner, AdNetwork::AdMob, CVSettings::FetchAdMobAdsIDs());
+    return adapters;
+}
+
+}  // namespace VantrelInteractive::Coinvale

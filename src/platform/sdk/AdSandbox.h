@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/object/Ref.h"
+#include "platform/sdk/AdKind.h"
+#include "platform/sdk/AdOutcome.h"
+#include "platform/sdk/SandboxProfile.h"
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
+namespace platform::sdk {
+
+class SandboxAd;
+class SandboxCreative;
+
+/// The simulation every sandboxed network SDK shares, one per engine: loads land after the profile's
+/// latency and fill or fail by its fill rate (or by a test's script), loaded ads expire, full-screen
+/// ads draw a test creative over the game and banners a strip at their edge. Ad events are queued and
+/// delivered on the main thread at the start of the next frame, as a phone SDK's callbacks are.
+class AdSandbox {
+public:
+    explicit AdSandbox(Engine& engine);
+    static AdSandbox& Current();
+
+    void StartLoad(std::shared_ptr<SandboxAd> ad);
+    void Show(std::shared_ptr<SandboxAd> ad, std::string label);
+    void Hide(SandboxAd& ad);
+
+    // What the test controller scripts and reads.
+
+    void Script(const std::string& network, AdKind kind, AdOutcome outcome);
+    void FailNextShow(const std::string& network, AdKind kind, std::string error);
+    void CompletePendingLoads();
+    /// The full-screen ad on screen, or none.
+    SandboxAd* Showing() const { return showing_.get(); }
+    /// The creative's close (or, before a video's end, skip) button.
+    void Close();
+    /// Ends the showing video's countdown now: it rewards.
+    void FinishVideo();
+    /// One more reward event for the showing or last shown video, as some networks send twice.
+    void SendReward();
+    /// Every load started, in order: the ad as it was asked for.
+    const std::vector<std::shared_ptr<SandboxAd>>& loads() const { return loads_; }
+    /// The banner strips on screen.
+    int VisibleBanners() const { return static_cast<int>(banners_.size()); }
+    const SandboxProfile& profile();
+
+private:
+    struct PendingLoad {
+        std::weak_ptr<SandboxAd> ad;
+        int generation;
+        double due;
+    };
+    using Key = std::pair<std::string, AdKind>;
+
+    void Poll();
+    void Land(SandboxAd& ad);
+    AdOutcome NextOutcome(const SandboxAd& ad);
+    std::optional<std::string> ShowRefusal(const SandboxAd& ad);
+    void ShowBanner(SandboxAd& ad, const std::string& label);
+    void Post(SandboxAd& ad, std::function<void(SandboxAd&)> deliver);
+
+    std::optional<SandboxProfile> profile_;
+    std::mt19937 random_;
+    std::vector<PendingLoad> pending_;
+    std::vector<std::function<void()>> events_;
+    std::map<Key, std::deque<AdOutcome>> scripted_;
+    std::map<Key, std::string> failShow_;
+    std::vector<std::shared_ptr<SandboxAd>> loads_;
+    std::shared_ptr<SandboxAd> showing_;
+    std::weak_ptr<SandboxAd> lastShown_;
+    Ref<GameObject> creative_;
+    std::map<const SandboxAd*, Ref<GameObject>> banners_;
+};
+
+}  // namespace platform::sdk

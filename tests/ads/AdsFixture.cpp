@@ -1,0 +1,55 @@
+#include "AdsFixture.h"
+
+#include "ads/RegisterAdsComponents.h"
+#include "core/RegisterKitComponents.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Json.h"
+#include "platform/ui/UiComponents.h"
+#include "project/SharedUtils.h"
+#include "project/TVKSettings.h"
+
+namespace ads_testing {
+
+using namespace VantrelInteractive::Coinvale;
+
+AdsFixture::AdsFixture() {
+    platform::RegisterUiComponents(registry);
+    VantrelInteractive::RegisterKitComponents(registry);
+    VantrelInteractive::RegisterAdsComponents(registry);
+    // The game manager copies the kit settings' switch over the shared one, so both are on.
+    VantrelInteractive::Tavrik::TVKSettings::Instance().EnableLogs = true;
+    VantrelInteractive::Shared::SharedUtils::EnableLogs() = true;
+    WriteSettings(BasicSettings());
+}
+
+CVSettings AdsFixture::BasicSettings() {
+    CVSettings settings;
+    settings.AdMob = true;
+    settings.AdMob_Google =
+        AdMobIDs("app-google", "banner-google", "interstitial-google", "rewarded-google", "");
+    return settings;
+}
+
+void AdsFixture::WriteSettings(const CVSettings& settings) {
+    WriteResource("VantrelInteractive/Coinvale/CVSettings", platform::ToJson(settings));
+}
+
+Coinvale& AdsFixture::CreateCoinvale() {
+    return *platform::GameObject::Create("Coinvale")->AddComponent<Coinvale>();
+}
+
+Coinvale& AdsFixture::StartMediation() {
+    Coinvale& coinvale = CreateCoinvale();
+    coinvale.InitializeCV();
+    StepSeconds(1.0);
+    return coinvale;
+}
+
+std::vector<std::string> AdsFixture::LinesWith(std::string_view fragment) const {
+    std::vector<std::string> found;
+    for (const auto& line : log.Lines())
+        if (line.text.find(fragment) != std::string::npos) found.push_back(line.text);
+    return found;
+}
+
+}  // namespace ads_testing
