@@ -39,10 +39,10 @@ protected:
 
 TEST_F(FaderWindowed, TheFadeCoversTheWholeWindowInBlackAndClearsAgain) {
     if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
-    LoadSceneText(R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
       {"id": "Cam", "name": "Camera", "tag": "MainCamera", "position": [0, 0, -4], "components": [{"type": "Camera"}]},
       {"id": "Box", "name": "Box", "scale": [2, 2, 2], "components": [{"type": "MeshRenderer", "fields": {"color": "#E9C46A"}}]}]})",
-                  "SplashScreen");
+                                          "SplashScreen"));
     GameManager::Instance();
     ASSERT_NE(FadeSystem::Instance(), nullptr);
     const auto clear = [](float alpha) { return alpha <= 0.0f; };

@@ -56,7 +56,8 @@ TEST_F(NativeWindowed, OnTheDesktopAQuitClosesTheWindowAndSharesGoToTheClipboard
     options.frames = 100;
     if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
     DesktopServices::Install();
-    LoadSceneText(R"({"objects": [{"id": "Quitter", "components": [{"type": "QuitInFrame"}]}]})");
+    ASSERT_NO_FATAL_FAILURE(
+        LoadSceneText(R"({"objects": [{"id": "Quitter", "components": [{"type": "QuitInFrame"}]}]})"));
 
     ShareSheet::Share({"Ricochet - Google Store ", "https://example.com/rate", {}});
     char* clipboard = SDL_GetClipboardText();

@@ -92,7 +92,7 @@ TEST_F(WindowedRunTest, AScreenshotOfAFrameNeverReachedFailsTheRun) {
     options.screenshot = app::CommandLine::Screenshot{5, shot.string()};
     if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
     EXPECT_EQ(run->Run(), 1);
-    EXPECT_TRUE(log.Contains("Screenshot of frame 5 was not written", LogLevel::Error));
+    log.ExpectError("Screenshot of frame 5 was not written");
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
 

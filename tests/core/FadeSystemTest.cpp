@@ -133,8 +133,8 @@ TEST_F(Fader, AScreenDestroyedBeforeTheCoverIsNotCalled) {
 
 TEST_F(Fader, ASecondFaderDestroysItselfAndTheFirstKeepsWorking) {
     FadeSystem& first = fader();
-    LoadSceneText(R"({"objects": [{"id": "Extra", "components": [{"type": "FadeSystem"}]}]})",
-                  "SplashScreen");
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(
+        R"({"objects": [{"id": "Extra", "components": [{"type": "FadeSystem"}]}]})", "SplashScreen"));
     Step();
     EXPECT_EQ(GameObject::Find("Extra"), nullptr);
     EXPECT_EQ(FadeSystem::Instance(), &first);
@@ -152,7 +152,7 @@ TEST_F(Fader, WithoutItsLayoutScenesStillChangeWithoutAFade) {
     std::filesystem::remove_all(assetsDir() / "Resources" / "VantrelInteractive" / "FadeSystem");
     FadeSystem& f = fader();
     EXPECT_TRUE(log.Contains("Fader (Landscape)' not found", LogLevel::Warning));
-    EXPECT_TRUE(log.Contains("FadeSystem: the layout", LogLevel::Error));
+    log.ExpectError("FadeSystem: the layout");
     EXPECT_FALSE(f.fadeAnim);
     f.LoadScene("MainMenu");
     Step();
@@ -161,12 +161,12 @@ TEST_F(Fader, WithoutItsLayoutScenesStillChangeWithoutAFade) {
 }
 
 TEST_F(Fader, TheCoverFillsTheScreenAndLetsTouchesThrough) {
-    LoadSceneText(R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
       {"id": "Menu", "components": [{"type": "Canvas", "fields": {"sortingOrder": 100}}]},
       {"id": "Play", "name": "Play", "parent": "Menu", "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
         {"type": "Image"}, {"type": "Button"}]}]})",
-                  "SplashScreen");
+                                          "SplashScreen"));
     fader().LoadScene(std::nullopt);
     ASSERT_GT(StepUntilCovered(), 0);
     const platform::Rect cover = platform::RectTransform::ScreenRectOf(*CoverImage().gameObject());

@@ -105,7 +105,8 @@ TEST_F(GameManagerTest, TheFirstReadCopiesTheSettingsAndMakesTheKeptServiceObjec
 }
 
 TEST_F(GameManagerTest, AMediationObjectOfTheFirstSceneIsTheOneKept) {
-    LoadSceneText(R"({"objects": [{"id": "Ads", "components": [{"type": "Coinvale"}]}]})");
+    ASSERT_NO_FATAL_FAILURE(
+        LoadSceneText(R"({"objects": [{"id": "Ads", "components": [{"type": "Coinvale"}]}]})"));
     Coinvale* placed = Coinvale::Instance();
     ASSERT_NE(placed, nullptr);
     GameManager::Instance();
@@ -117,7 +118,8 @@ TEST_F(GameManagerTest, AMediationObjectOfTheFirstSceneIsTheOneKept) {
 TEST_F(GameManagerTest, ASecondMediationObjectDestroysItselfAndTheFirstStays) {
     GameManager::Instance();
     Coinvale* first = Coinvale::Instance();
-    LoadSceneText(R"({"objects": [{"id": "Ads", "components": [{"type": "Coinvale"}]}]})");
+    ASSERT_NO_FATAL_FAILURE(
+        LoadSceneText(R"({"objects": [{"id": "Ads", "components": [{"type": "Coinvale"}]}]})"));
     Step();
     EXPECT_EQ(GameObject::Find("Ads"), nullptr);
     EXPECT_EQ(Coinvale::Instance(), first);
@@ -125,8 +127,9 @@ TEST_F(GameManagerTest, ASecondMediationObjectDestroysItselfAndTheFirstStays) {
 }
 
 TEST_F(GameManagerTest, TheHandshakeLoadsTheProgressOnceAndRunsEachStepOnce) {
-    LoadSceneText(R"({"objects": [{"id": "Menu", "components": [{"type": "HandshakingScreen"}]},
-                                  {"id": "Sound", "components": [{"type": "HandshakingScreen"}]}]})");
+    ASSERT_NO_FATAL_FAILURE(
+        LoadSceneText(R"({"objects": [{"id": "Menu", "components": [{"type": "HandshakingScreen"}]},
+                                  {"id": "Sound", "components": [{"type": "HandshakingScreen"}]}]})"));
     const auto screens = Object::FindObjectsOfType<HandshakingScreen>();
     ASSERT_EQ(screens.size(), 2u);
     EXPECT_EQ(screens[0]->initialised, 1) << "a step runs at once, inside the call";
@@ -170,17 +173,15 @@ TEST_F(GameManagerTest, ASecondLossOnlyWarns) {
 TEST_F(GameManagerTest, WithoutAGameplayControllerLevelReportsChangeNothingAndSaySo) {
     GameManager& game = GameManager::Instance();
     game.InitializeGC();
-    EXPECT_TRUE(log.Contains("no object tagged \"GameController\"", LogLevel::Error));
+    log.ExpectError("no object tagged \"GameController\"");
     game.Objectives = 1;
     game.ObjectiveComplete();
     game.GameLoose(1);
     game.SwitchPlayer(2, true);
     EXPECT_EQ(game.Objectives, 1);
     EXPECT_EQ(game.CurrentGameState, GameState::None);
-    for (const char* report : {"ObjectiveComplete", "GameLoose", "SwitchPlayer"}) {
-        EXPECT_TRUE(log.Contains(std::string("GameManager: ") + report + " ignored", LogLevel::Error))
-            << report;
-    }
+    for (const char* report : {"ObjectiveComplete", "GameLoose", "SwitchPlayer"})
+        log.ExpectError(std::string("GameManager: ") + report + " ignored");
 
     RecordingLevel& level = StartLevel();
     Object::Destroy(level.gameObject());

@@ -160,7 +160,7 @@ TEST_F(SavedProgress, ASaveThatFailsPartWayLeavesThePreviousProgressIntact) {
     platform::AtomicFile::SetFailAfterBytesForTesting(std::nullopt);
 
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(log.Contains(SavePath().string(), LogLevel::Error));
+    log.ExpectError(SavePath().string());
     EXPECT_EQ(SavedText(), before);
     Restart();
     EXPECT_EQ(SaveData::Instance()->Coins, 120);
@@ -171,6 +171,7 @@ TEST_F(SavedProgress, AFirstSaveThatFailsIsNotReportedAsCreated) {
     platform::AtomicFile::SetFailAfterBytesForTesting(std::size_t{0});
     GameManager::Instance().InitializeGame();
     platform::AtomicFile::SetFailAfterBytesForTesting(std::nullopt);
+    log.ExpectError("No space left on device");
     EXPECT_FALSE(log.Contains("successfully created"));
     EXPECT_FALSE(FileSystem::Exists(SavePath()));
     ASSERT_NE(SaveData::Instance(), nullptr) << "the game goes on with the defaults";
@@ -235,6 +236,7 @@ TEST_F(SavedProgress, WithoutAnInstanceNothingIsWrittenAndTheCallSaysSo) {
     EXPECT_FALSE(TVK_SaveSystem::SaveProgress());
     TVK_SaveSystem::LoadProgress();
     EXPECT_EQ(log.Count("no progress to"), 2);
+    log.ExpectError("no progress to");
     EXPECT_FALSE(FileSystem::Exists(SavePath()));
 }
 

@@ -142,6 +142,7 @@ TEST_F(SharedUtilsTest, AStoreIdCannotAddParametersOrBreakTheLink) {
     EXPECT_EQ(UrlOpener::Recorded()[0], "https://play.google.com/store/apps/details?id=x%26id%3Devil%20y%0A");
     EXPECT_FALSE(UrlOpener::Open("https://example.com/a b"));
     EXPECT_FALSE(UrlOpener::Open(""));
+    log.ExpectError("UrlOpener: refused a link that is empty or holds spaces or control characters");
     EXPECT_EQ(UrlOpener::Recorded().size(), 1u);
 }
 

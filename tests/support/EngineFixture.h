@@ -35,7 +35,8 @@ protected:
     void WriteScene(std::string_view name, std::string_view json);
     /// Writes a resource file ("Resources/<path>.json").
     void WriteResource(std::string_view path, std::string_view json);
-    /// Replaces the loaded scenes with one built from text, as a scene switch does.
+    /// Replaces the loaded scenes with one built from text, as a scene switch does. Text that does not parse
+    /// is a fatal failure: call it as `ASSERT_NO_FATAL_FAILURE(LoadSceneText(...))` so the test stops there.
     void LoadSceneText(std::string_view json, std::string name = "Test");
 
     platform::Engine& engine() { return *engine_; }

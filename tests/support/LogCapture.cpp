@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 LogCapture::LogCapture() {
@@ -14,6 +16,7 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() {
     platform::Log::RemoveSink(sink_);
     platform::Log::SetConsoleEnabled(true);
+    CheckErrors();
 }
 
 bool LogCapture::Contains(std::string_view fragment, platform::LogLevel level) const {
@@ -29,6 +32,30 @@ bool LogCapture::Contains(std::string_view fragment) const {
 int LogCapture::Count(std::string_view fragment) const {
     return static_cast<int>(std::ranges::count_if(
         lines_, [&](const Line& line) { return line.text.find(fragment) != std::string::npos; }));
+}
+
+void LogCapture::ExpectError(std::string_view fragment) {
+    expected_.emplace_back(fragment);
+}
+
+void LogCapture::Clear() {
+    CheckErrors();
+    lines_.clear();
+    expected_.clear();
+}
+
+void LogCapture::CheckErrors() const {
+    for (const auto& line : lines_) {
+        const bool declared = std::ranges::any_of(expected_, [&](const std::string& fragment) {
+            return line.text.find(fragment) != std::string::npos;
+        });
+        if (line.level == platform::LogLevel::Error && !declared)
+            ADD_FAILURE() << "unexpected error in the log: " << line.text;
+    }
+    for (const auto& fragment : expected_) {
+        if (!Contains(fragment, platform::LogLevel::Error))
+            ADD_FAILURE() << "expected an error containing \"" << fragment << "\"";
+    }
 }
 
 }  // namespace testing_support

@@ -9,6 +9,8 @@
 namespace testing_support {
 
 /// Records every log line while alive and keeps stderr quiet, so a test can assert on what was reported.
+/// An error line fails the test unless the test declared it with `ExpectError`, so a fault that only shows
+/// in the log is never passed over.
 class LogCapture {
 public:
     struct Line {
@@ -27,10 +29,19 @@ public:
     /// Whether some line at any level contains the fragment.
     bool Contains(std::string_view fragment) const;
     int Count(std::string_view fragment) const;
-    void Clear() { lines_.clear(); }
+
+    /// Error lines containing the fragment belong to the test; at least one must be logged before the next
+    /// `Clear` or the end of the test, before or after this call.
+    void ExpectError(std::string_view fragment);
+    /// Ends a case: fails the test for its undeclared errors and for declared ones that never came, then
+    /// forgets both.
+    void Clear();
 
 private:
+    void CheckErrors() const;
+
     std::vector<Line> lines_;
+    std::vector<std::string> expected_;
     platform::Log::SinkId sink_;
 };
 

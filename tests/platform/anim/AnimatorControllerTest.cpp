@@ -81,7 +81,7 @@ TEST_F(Controllers, MalformedControllersAreRefusedWithWhatAndWhere) {
     for (const auto& c : cases) {
         log.Clear();
         EXPECT_EQ(AnimatorController::Parse(c.text, kName), nullptr) << c.text;
-        EXPECT_TRUE(log.Contains(std::string(kName) + ": " + c.problem, LogLevel::Error)) << c.text;
+        log.ExpectError(std::string(kName) + ": " + c.problem);
     }
 }
 
@@ -90,10 +90,8 @@ TEST_F(Controllers, AnAnimatorWithAMissingOrMalformedControllerSaysSoAndDoesNoth
     for (const char* path : {"Anim/Absent", "Anim/Broken"}) {
         log.Clear();
         Animator* animator = SpawnWithPath(path);
-        EXPECT_TRUE(log.Contains("Resources/" + std::string(path) + ".json: ", LogLevel::Error)) << path;
-        EXPECT_TRUE(
-            log.Contains("Animator on 'Actor': controller '" + std::string(path) + "' could not be loaded"))
-            << path;
+        log.ExpectError("Resources/" + std::string(path) + ".json: ");
+        log.ExpectError("Animator on 'Actor': controller '" + std::string(path) + "' could not be loaded");
         EXPECT_EQ(animator->controller(), nullptr);
         animator->SetTrigger("FadeOut");
         Step(3);

@@ -196,7 +196,7 @@ TEST_F(Animation, AnEventNoComponentHasIsReportedOnce) {
       "clips": [{"name": "Loop", "length": 0.1, "loop": true, "events": [{"time": 0.05, "operation": "Vanish"}]}]})");
     StepSeconds(1.0);
     EXPECT_EQ(log.Count("'Vanish'"), 1);
-    EXPECT_TRUE(log.Contains("Animator on 'Actor': clip 'Loop' calls 'Vanish'", LogLevel::Error));
+    log.ExpectError("Animator on 'Actor': clip 'Loop' calls 'Vanish'");
 }
 
 TEST_F(Animation, CurvesDriveFloatFieldsOnTheObjectAndItsChildren) {
@@ -220,6 +220,8 @@ TEST_F(Animation, CurvesDriveFloatFieldsOnTheObjectAndItsChildren) {
     EXPECT_FLOAT_EQ(cover().color.a, 1.0f);
     EXPECT_EQ(log.Count("no child 'Panel/Nowhere'"), 1);
     EXPECT_EQ(log.Count("Panel has no float field 'color.q'"), 1);
+    log.ExpectError("no child 'Panel/Nowhere'");
+    log.ExpectError("Panel has no float field 'color.q'");
 }
 
 TEST_F(Animation, UnscaledTimeKeepsItsPaceWhileTheGameIsSlowed) {

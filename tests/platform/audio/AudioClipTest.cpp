@@ -117,8 +117,8 @@ TEST_P(BrokenFiles, GiveNoClipAndLogThePathAndTheReason) {
     std::ofstream(path, std::ios::binary) << c.content;
     testing_support::LogCapture log;
     EXPECT_FALSE(AudioClip::Load(path));
-    EXPECT_TRUE(log.Contains("'" + path.string() + "' not loaded", LogLevel::Error));
-    EXPECT_TRUE(log.Contains(c.reason, LogLevel::Error));
+    log.ExpectError("'" + path.string() + "' not loaded");
+    log.ExpectError(c.reason);
     std::filesystem::remove(path);
 }
 
@@ -141,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AudioClip, FolderIsNoClip) {
     testing_support::LogCapture log;
     EXPECT_FALSE(AudioClip::Load(kAudio));
-    EXPECT_TRUE(log.Contains("does not exist or cannot be read", LogLevel::Error));
+    log.ExpectError("does not exist or cannot be read");
 }
 
 TEST(AudioClip, MissingFileIsLoggedWithItsPath) {
     testing_support::LogCapture log;
     EXPECT_FALSE(AudioClip::Load(kAudio / "NoSuchSound.ogg"));
-    EXPECT_TRUE(log.Contains("NoSuchSound.ogg", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("does not exist", LogLevel::Error));
+    log.ExpectError("NoSuchSound.ogg");
+    log.ExpectError("does not exist");
 }
 
 TEST(AudioClip, CreateRefusesAFormatWithoutWholeFrames) {
@@ -156,6 +156,8 @@ TEST(AudioClip, CreateRefusesAFormatWithoutWholeFrames) {
     EXPECT_FALSE(AudioClip::Create("NoRate", 0, 1, std::vector<std::int16_t>(10)));
     EXPECT_FALSE(AudioClip::Create("NoChannels", 1000, 0, std::vector<std::int16_t>(10)));
     EXPECT_FALSE(AudioClip::Create("HalfAFrame", 1000, 2, std::vector<std::int16_t>(1)));
+    for (const char* name : {"'NoRate' refused", "'NoChannels' refused", "'HalfAFrame' refused"})
+        log.ExpectError(name);
     const auto trimmed = AudioClip::Create("Odd", 1000, 2, std::vector<std::int16_t>(5));
     ASSERT_TRUE(trimmed);
     EXPECT_EQ(trimmed->Frames(), 2u);

@@ -118,11 +118,11 @@ TEST_F(AudioSourceTest, DisablingOrDeactivatingStopsAndEnablingPlaysOnAwakeAgain
 }
 
 TEST_F(AudioSourceTest, MixerParametersScaleTheSourcesRoutedToTheirGroup) {
-    LoadSceneText(R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
       {"id": "M", "name": "Music", "components": [{"type": "AudioSource",
        "fields": {"clip": "Audio/PlayerShot", "loop": true, "volume": 0.5, "mixerGroup": "Audio/TestMixer/Music"}}]},
       {"id": "E", "name": "Effect", "components": [{"type": "AudioSource",
-       "fields": {"clip": "Audio/PlayerShot", "loop": true, "volume": 0.8, "mixerGroup": "Audio/TestMixer/SFX"}}]}]})");
+       "fields": {"clip": "Audio/PlayerShot", "loop": true, "volume": 0.8, "mixerGroup": "Audio/TestMixer/SFX"}}]}]})"));
     AudioSource& music = *GameObject::Find("Music")->GetComponent<AudioSource>();
     AudioSource& effect = *GameObject::Find("Effect")->GetComponent<AudioSource>();
     const std::shared_ptr<const AudioMixer> mixer = Resources::Load<AudioMixer>("Audio/TestMixer");
@@ -144,9 +144,9 @@ TEST_F(AudioSourceTest, MixerParametersScaleTheSourcesRoutedToTheirGroup) {
 }
 
 TEST_F(AudioSourceTest, TheListenersPauseHoldsEverySoundAndKeepsEachSourcesOwnPause) {
-    LoadSceneText(R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
       {"id": "A", "name": "A", "components": [{"type": "AudioSource", "fields": {"clip": "Audio/PlayerShot", "loop": true}}]},
-      {"id": "B", "name": "B", "components": [{"type": "AudioSource", "fields": {"clip": "Audio/PlayerShot", "loop": true}}]}]})");
+      {"id": "B", "name": "B", "components": [{"type": "AudioSource", "fields": {"clip": "Audio/PlayerShot", "loop": true}}]}]})"));
     AudioSource& a = *GameObject::Find("A")->GetComponent<AudioSource>();
     AudioSource& b = *GameObject::Find("B")->GetComponent<AudioSource>();
     Step(3);
@@ -166,7 +166,7 @@ TEST_F(AudioSourceTest, TheListenersPauseHoldsEverySoundAndKeepsEachSourcesOwnPa
 TEST_F(AudioSourceTest, AMissingClipOrGroupIsLoggedWithItsObjectAndNothingBreaks) {
     AudioSource& lost = Speaker(R"("clip": "Audio/NoSuchSound", "mixerGroup": "Audio/TestMixer/Voices")");
     EXPECT_FALSE(lost.clip());
-    EXPECT_TRUE(log.Contains("Audio clip 'Audio/NoSuchSound' not found", LogLevel::Error));
+    log.ExpectError("Audio clip 'Audio/NoSuchSound' not found");
     EXPECT_TRUE(log.Contains("AudioSource on 'Speaker' has no clip", LogLevel::Warning));
     lost.Play();
     EXPECT_FALSE(lost.isPlaying());
@@ -191,8 +191,8 @@ class AudioMixerAsset : public AudioSourceTest, public testing::WithParamInterfa
 TEST_P(AudioMixerAsset, ThatCannotBeUsedIsRefusedWithItsPath) {
     WriteResource("Audio/Broken", GetParam().text);
     EXPECT_FALSE(Resources::Load<AudioMixer>("Audio/Broken"));
-    EXPECT_TRUE(log.Contains("Audio mixer 'Audio/Broken'", LogLevel::Error));
-    EXPECT_TRUE(log.Contains(GetParam().problem, LogLevel::Error));
+    log.ExpectError("Audio mixer 'Audio/Broken'");
+    log.ExpectError(GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AudioMixerAsset,
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Files, AudioMixerAsset,
 
 TEST_F(AudioSourceTest, AMissingMixerIsRefusedWithItsPath) {
     EXPECT_FALSE(Resources::Load<AudioMixer>("Audio/NoMixer"));
-    EXPECT_TRUE(log.Contains("Audio mixer 'Audio/NoMixer' not found", LogLevel::Error));
+    log.ExpectError("Audio mixer 'Audio/NoMixer' not found");
 }
 
 TEST_F(AudioSourceTest, TheDeviceTakesOverTheMixerAndThePauseButOnlyBeforeAnythingPlays) {
@@ -222,11 +222,12 @@ TEST_F(AudioSourceTest, TheDeviceTakesOverTheMixerAndThePauseButOnlyBeforeAnythi
 TEST_F(AudioSourceTest, TheDeviceIsRefusedOnceSomethingPlayedAndWhenNoneOpens) {
     Speaker(R"("clip": "Audio/ButtonPressed")");
     EXPECT_FALSE(audio().OpenDevice());
-    EXPECT_TRUE(log.Contains("before anything plays", LogLevel::Error));
+    log.ExpectError("before anything plays");
 
     AudioSystem fresh(engine());
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_FALSE(fresh.OpenDevice());
+    log.ExpectError("Audio target 'no-such-driver' not available");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_FALSE(fresh.OnDevice());
     EXPECT_TRUE(log.Contains("runs silent", LogLevel::Warning));

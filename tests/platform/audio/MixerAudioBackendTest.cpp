@@ -31,6 +31,7 @@ TEST(MixerAudioBackend, PlaysOnTheDummyDevice) {
     auto audio = MixerAudioBackend::Open();
     if (!audio) GTEST_SKIP() << "no sound device opens here";
     EXPECT_FALSE(MixerAudioBackend::Open()) << "SDL_mixer is process-wide";
+    log.ExpectError("the sound device is already open");
     audio->Groups().AddGroup("Music", "MusicVolume");
 
     const auto music = AudioClip::Load(kAudio / "MenusMusic.ogg");
@@ -57,7 +58,7 @@ TEST(MixerAudioBackend, NoSoundSystemIsLoggedAndGivesNoBackend) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testing_support::LogCapture log;
     EXPECT_FALSE(MixerAudioBackend::Open());
-    EXPECT_TRUE(log.Contains("no-such-driver", platform::LogLevel::Error));
+    log.ExpectError("no-such-driver");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

@@ -92,6 +92,9 @@ TEST_F(MixerGroupsTest, GroupsAndParametersAreUniqueButTheSamePairMayComeAgain) 
     EXPECT_FALSE(audio.Groups().AddGroup("Music", "OtherVolume"));
     EXPECT_FALSE(audio.Groups().AddGroup("Voices", "SFXVolume"));
     EXPECT_FALSE(audio.Groups().AddGroup("Voices", ""));
+    log.ExpectError("group 'Music' or parameter 'OtherVolume' already exists");
+    log.ExpectError("group 'Voices' or parameter 'SFXVolume' already exists");
+    log.ExpectError("a group needs a name and an exposed parameter (group 'Voices', parameter '')");
     EXPECT_TRUE(audio.Groups().AddGroup("Voices", "VoicesVolume"));
     EXPECT_EQ(audio.Groups().GetFloat("VoicesVolume"), 1.0f);
 }

@@ -133,9 +133,10 @@ TEST_F(Cameras, MainIsTheFirstEnabledCameraOnAnActiveTaggedObject) {
 }
 
 TEST_F(Cameras, LoadsFromASceneAndStandsInForAnUnusableLens) {
-    LoadSceneText(R"({"objects": [{"id": "Eye", "name": "Eye", "tag": "MainCamera", "position": [0, 10, -10],
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(
+        R"({"objects": [{"id": "Eye", "name": "Eye", "tag": "MainCamera", "position": [0, 10, -10],
         "components": [{"type": "Camera", "fields": {"fieldOfView": 0, "nearClipPlane": 1, "farClipPlane": 0.5,
-        "orthographic": false, "orthographicSize": 3, "viewport": [0, 0, 1, 1]}}]}]})");
+        "orthographic": false, "orthographicSize": 3, "viewport": [0, 0, 1, 1]}}]}]})"));
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->fieldOfView, 0.0f);

@@ -166,7 +166,7 @@ TEST_F(Touches, AnIndexOutOfRangeIsAnErrorNotACrash) {
     const Touch touch = Input::GetTouch(0);
     EXPECT_EQ(touch.phase, TouchPhase::Canceled);
     EXPECT_EQ(touch.fingerId, -1);
-    EXPECT_TRUE(log.Contains("Input.GetTouch(0): there are 0 touches", LogLevel::Error));
+    log.ExpectError("Input.GetTouch(0): there are 0 touches");
 }
 
 TEST_F(Touches, LeftMouseButtonIsTouchZero) {

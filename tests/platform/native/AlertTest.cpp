@@ -78,7 +78,7 @@ TEST_F(Alerts, AnOpenAlertTakesEveryTouchFromTheGameEvenAfterASceneLoad) {
     EXPECT_EQ(corner->name(), "Blocker") << "the dimmed screen around the panel takes touches too";
     EXPECT_EQ(gamePresses, 0);
 
-    LoadSceneText(R"({"objects": [{"id": "Next", "name": "Next"}]})", "Next");
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [{"id": "Next", "name": "Next"}]})", "Next"));
     Step();
     ASSERT_EQ(Alert::Top(), &alert) << "alerts outlive the screen that opened them";
     EXPECT_TRUE(ui.Click(*alert.Button("Ok")));

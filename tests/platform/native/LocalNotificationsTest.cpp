@@ -165,7 +165,7 @@ TEST_F(Notifications, AMalformedFileIsLoggedIgnoredAndReplacedAtTheNextChange) {
 TEST_F(Notifications, AFireTimeOutsideTheCalendarIsRefused) {
     EXPECT_EQ(LocalNotifications::Schedule(Reminder(-1)), 0);
     EXPECT_EQ(LocalNotifications::Schedule(Reminder(LocalNotifications::kLatestFireTime + 1)), 0);
-    EXPECT_TRUE(log.Contains("is not between 1970 and 3000", LogLevel::Error));
+    log.ExpectError("is not between 1970 and 3000");
     EXPECT_THAT(LocalNotifications::scheduled(), IsEmpty());
 }
 

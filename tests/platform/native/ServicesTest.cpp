@@ -61,7 +61,7 @@ TEST_F(Services, AClipboardThatRefusesMakesTheShareClosedWithAnError) {
     ShareSheet::SetClipboard([](std::string_view) { return false; });
     ShareSheet::Share(kShare, Recording());
     EXPECT_THAT(results, ElementsAre(ShareResult::Closed));
-    EXPECT_TRUE(log.Contains("ShareSheet: the clipboard refused", LogLevel::Error));
+    log.ExpectError("ShareSheet: the clipboard refused");
     EXPECT_EQ(Toast::Current(), nullptr);
 }
 
@@ -104,8 +104,8 @@ TEST_F(Services, OnlyWebMailAndStoreLinksReachTheOpener) {
     for (const auto& [url, allowed] : cases) {
         EXPECT_EQ(UrlOpener::Open(url), allowed) << url;
         EXPECT_EQ(!opened.empty() && opened.back() == url, allowed) << url;
+        if (!allowed) log.ExpectError(std::string("UrlOpener: refused ") + url);
     }
-    EXPECT_TRUE(log.Contains("UrlOpener: refused file:///etc/passwd", LogLevel::Error));
     EXPECT_THAT(UrlOpener::Recorded(), IsEmpty()) << "an installed opener is used, not the record";
 }
 

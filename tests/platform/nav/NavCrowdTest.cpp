@@ -66,7 +66,9 @@ struct ArrivalCase {
     bool autoBraking;
 };
 
-void PrintTo(const ArrivalCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NavCrowdArrival : public NavCrowdTest, public testing::WithParamInterface<ArrivalCase> {};
 
@@ -354,8 +356,7 @@ TEST(NavCrowdWithoutMesh, AcceptsAgentsThatStandStill) {
     const std::shared_ptr<NavMesh> mesh = NavMesh::Build({}, DefaultNavMeshSettings());
     ASSERT_EQ(mesh, nullptr);
     NavCrowd crowd{mesh};
-    EXPECT_TRUE(
-        log.Contains("Navigation mesh not built: the input has no usable ground triangles", LogLevel::Error));
+    log.ExpectError("Navigation mesh not built: the input has no usable ground triangles");
     EXPECT_TRUE(log.Contains("Navigation crowd has no mesh: its agents stand still", LogLevel::Warning));
 
     const AgentId id = crowd.AddAgent(kWest, DefaultAgentParams());

@@ -183,6 +183,8 @@ TEST_F(UnbuildableLevelTest, LogsWhyAndItsAgentsStandStill) {
         const char* what;
         void (*build)(UnbuildableLevelTest&);
         const char* reason;
+        LogLevel level =
+            LogLevel::Warning;  // what the level leaves out only warns; a failed build is an error
     };
     const Case cases[] = {
         {"no ground marked",
@@ -199,7 +201,7 @@ TEST_F(UnbuildableLevelTest, LogsWhyAndItsAgentsStandStill) {
          },
          "the collider of 'Ball' cannot be walkable ground"},
         {"ground too small to stand on", [](UnbuildableLevelTest& t) { t.Ground(0.3f); },
-         "Navigation mesh not built"},
+         "Navigation mesh not built", LogLevel::Error},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,7 +211,8 @@ TEST_F(UnbuildableLevelTest, LogsWhyAndItsAgentsStandStill) {
         NavMeshAgent* stranded = Agent("Stranded", {0, 0, 0});
         EXPECT_FALSE(stranded->SetDestination({3, 0, 3}));
         StepSeconds(0.5);
-        EXPECT_TRUE(log.Contains(c.reason)) << "why";
+        EXPECT_TRUE(log.Contains(c.reason, c.level)) << "why";
+        if (c.level == LogLevel::Error) log.ExpectError(c.reason);
         EXPECT_TRUE(log.Contains("Navigation crowd has no mesh: its agents stand still", LogLevel::Warning));
         EXPECT_FALSE(stranded->isOnNavMesh());
         EXPECT_EQ(stranded->transform().position(), glm::vec3(0.0f));
@@ -251,7 +254,7 @@ TEST_F(NavigationLevelTest, EachLoadedSceneGetsItsOwnMeshAndKeptAgentsJoinIt) {
       {"id": "Runner", "position": [-6, 0, 0], "components": [
         {"type": "NavMeshAgent", "fields": {"speed": 2, "stoppingDistance": 0.25, "radius": 0.3}}]}
     ]})";
-    LoadSceneText(kLevel, "First");
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(kLevel, "First"));
     EXPECT_FALSE(log.Contains("", LogLevel::Error));
     auto* runner = GameObject::Find("Runner")->GetComponent<NavMeshAgent>();
     ASSERT_NE(runner, nullptr);
@@ -262,7 +265,7 @@ TEST_F(NavigationLevelTest, EachLoadedSceneGetsItsOwnMeshAndKeptAgentsJoinIt) {
     EXPECT_EQ(log.Count("Navigation mesh built in"), 1) << "at the first physics phase after the load";
     EXPECT_TRUE(runner->isOnNavMesh());
 
-    LoadSceneText(kLevel, "Second");
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(kLevel, "Second"));
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Untagged").size(), 4u)
         << "the new level and the kept runner";
     Step();

@@ -97,7 +97,9 @@ struct FailedBuild {
 };
 
 // ctest lists a case by its name, not by the bytes of the record.
-void PrintTo(const FailedBuild& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailedBuild& c, std::ostream* out) {
+    *out << c.name;
+}
 
 NavMeshBuildInput SteepWall() {
     NavMeshBuildInput input;
@@ -129,7 +131,7 @@ class NavMeshFailedBuild : public testing::TestWithParam<FailedBuild> {};
 TEST_P(NavMeshFailedBuild, GivesNoMeshAndLogsWhy) {
     testing_support::LogCapture log;
     EXPECT_EQ(NavMesh::Build(GetParam().input, GetParam().settings), nullptr);
-    EXPECT_TRUE(log.Contains("Navigation mesh not built: " + GetParam().reason, LogLevel::Error));
+    log.ExpectError("Navigation mesh not built: " + GetParam().reason);
     EXPECT_FALSE(log.Contains("Navigation mesh built in"));
 }
 

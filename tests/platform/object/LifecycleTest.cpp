@@ -170,5 +170,5 @@ TEST_F(Lifecycle, LayersOutsideTheRangeAreRefused) {
     object->SetLayer(8);
     object->SetLayer(32);
     EXPECT_EQ(object->layer(), 8);
-    EXPECT_TRUE(log.Contains("outside 0-31", LogLevel::Error));
+    log.ExpectError("outside 0-31");
 }

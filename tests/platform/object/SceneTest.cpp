@@ -60,7 +60,7 @@ constexpr const char* kLevel = R"({"objects": [
 }  // namespace
 
 TEST_F(Scenes, LoadsObjectsHierarchyComponentsFieldsReferencesAndCalls) {
-    LoadSceneText(kLevel, "Level");
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(kLevel, "Level"));
     EXPECT_FALSE(log.Contains("", LogLevel::Error));
     GameObject* root = GameObject::FindWithTag("GameController");
     ASSERT_NE(root, nullptr);
@@ -90,21 +90,19 @@ TEST_F(Scenes, LoadsObjectsHierarchyComponentsFieldsReferencesAndCalls) {
 }
 
 TEST_F(Scenes, ContentErrorsNameTheFileAndObjectAndTheRestLoads) {
-    LoadSceneText(R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
       {"id": "Good", "components": [{"type": "Spinner", "fields": {"Speed": 3}}]},
       {"id": "Odd", "components": [{"type": "Wobbler"}]},
       {"id": "Bad", "components": [{"type": "Spinner", "fields": {"Speed": "fast", "Target": "Nowhere",
          "OnDone": [{"target": "Good", "component": "Spinner", "operation": "Explode"}]}}]},
       {"id": "Lost", "parent": "Ghost"}
     ]})",
-                  "Broken");
-    EXPECT_TRUE(log.Contains("Broken: object 'Odd': unknown component type 'Wobbler'", LogLevel::Error));
-    EXPECT_TRUE(
-        log.Contains("Broken: object 'Bad': Spinner field 'Speed': expected a number", LogLevel::Error));
-    EXPECT_TRUE(
-        log.Contains("Broken: object 'Bad': Spinner field 'Target': dangling reference to 'Nowhere'"));
-    EXPECT_TRUE(log.Contains("unknown operation 'Explode' of Spinner", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("Broken: object 'Lost': dangling parent 'Ghost'", LogLevel::Error));
+                                          "Broken"));
+    log.ExpectError("Broken: object 'Odd': unknown component type 'Wobbler'");
+    log.ExpectError("Broken: object 'Bad': Spinner field 'Speed': expected a number");
+    log.ExpectError("Broken: object 'Bad': Spinner field 'Target': dangling reference to 'Nowhere'");
+    log.ExpectError("unknown operation 'Explode' of Spinner");
+    log.ExpectError("Broken: object 'Lost': dangling parent 'Ghost'");
     ASSERT_NE(GameObject::Find("Good"), nullptr);
     EXPECT_FLOAT_EQ(GameObject::Find("Good")->GetComponent<Spinner>()->Speed, 3.0f);
     EXPECT_NE(GameObject::Find("Bad")->GetComponent<Spinner>(), nullptr);
@@ -115,7 +113,7 @@ TEST_F(Scenes, MalformedFilesAreReportedAndLoadNothing) {
     for (const char* text : {"{\"objects\": [", "[]", "{\"things\": []}"}) {
         log.Clear();
         EXPECT_EQ(Template::Parse(text, "Scenes/Bad.json"), nullptr);
-        EXPECT_TRUE(log.Contains("Scenes/Bad.json", LogLevel::Error)) << text;
+        log.ExpectError("Scenes/Bad.json");
     }
 }
 
@@ -138,7 +136,7 @@ TEST_F(Scenes, LoadSceneReplacesAtTheEndOfTheFrameKeepingDontDestroyOnLoad) {
 
     SceneManager::LoadScene("Missing");
     Step();
-    EXPECT_TRUE(log.Contains("Scene 'Missing' does not exist", LogLevel::Error));
+    log.ExpectError("Scene 'Missing' does not exist");
     EXPECT_NE(GameObject::Find("Two"), nullptr);
 }
 
@@ -157,6 +155,7 @@ TEST_F(Scenes, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
     EXPECT_TRUE(load->isDone());
     EXPECT_NE(GameObject::Find("Arrived"), nullptr);
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    log.ExpectError("Scene 'Nowhere' does not exist");
 }
 
 TEST_F(Scenes, TemplatesLoadByResourcePathAndInstantiateUnderAParent) {
@@ -181,17 +180,17 @@ TEST_F(Scenes, TemplatesLoadByResourcePathAndInstantiateUnderAParent) {
 
     EXPECT_EQ(Resources::Load<Template>("Props/Missing"), nullptr);
     EXPECT_EQ(Resources::Load<Template>("../outside"), nullptr);
-    EXPECT_TRUE(log.Contains("steps outside", LogLevel::Error));
+    log.ExpectError("steps outside");
 }
 
 TEST_F(Scenes, SceneObjectsCanBeTemplateInstances) {
     WriteResource("Props/Crate", R"({"objects": [{"id": "Crate", "tag": "Box"}]})");
-    LoadSceneText(R"({"objects": [{"id": "Floor"},
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [{"id": "Floor"},
         {"id": "C1", "template": "Props/Crate", "name": "Crate 1", "parent": "Floor", "position": [2, 0, 0]},
-        {"id": "C2", "template": "Props/Nope"}]})");
+        {"id": "C2", "template": "Props/Nope"}]})"));
     GameObject* crate = GameObject::Find("Crate 1");
     ASSERT_NE(crate, nullptr);
     EXPECT_EQ(crate->tag(), "Box");
     EXPECT_EQ(crate->transform().parent()->gameObject()->name(), "Floor");
-    EXPECT_TRUE(log.Contains("object 'C2': template 'Props/Nope' gave no object", LogLevel::Error));
+    log.ExpectError("object 'C2': template 'Props/Nope' gave no object");
 }

@@ -223,7 +223,7 @@ TEST_F(BodyTest, UnusableBodyIsLoggedAndNotCreated) {
         SCOPED_TRACE(c.name);
         log.Clear();
         EXPECT_FALSE(c.create(world).IsSet());
-        EXPECT_TRUE(log.Contains(c.logged, LogLevel::Error));
+        log.ExpectError(c.logged);
     }
     // Nothing half-made was left behind: rays find only the floor.
     EXPECT_NEAR(world.Raycast({0, 9, 0}, {0, -1, 0}, 20.0f, LayerMask::kAll)->distance, 9.0f, 1e-4f);
@@ -250,9 +250,9 @@ TEST_F(BodyTest, ImpossibleKindChangeIsLoggedAndRefused) {
     ASSERT_TRUE(part.IsSet());
 
     world.SetKind(mesh, BodyKind::Simulated);
-    EXPECT_TRUE(log.Contains("only be static", LogLevel::Error));
+    log.ExpectError("only be static");
     world.SetKind(part, BodyKind::Simulated);
-    EXPECT_TRUE(log.Contains("got -1", LogLevel::Error));
+    log.ExpectError("got -1");
     StepFrames(30);
     EXPECT_EQ(world.GetKind(mesh), BodyKind::Static);
     EXPECT_EQ(world.GetKind(part), BodyKind::Kinematic);
@@ -272,7 +272,7 @@ TEST_F(BodyTest, UnusableStepIsLoggedAndSimulatesNothing) {
 TEST_F(BodyTest, InvalidLayerChangeIsLoggedAndRefused) {
     const BodyId box = world.CreateBox(Desc({0.0f, 2.0f, 0.0f}, BodyKind::Static, 3, 9), glm::vec3(0.5f));
     world.SetLayer(box, 40);
-    EXPECT_TRUE(log.Contains("layer 40", LogLevel::Error));
+    log.ExpectError("layer 40");
     EXPECT_TRUE(world.Raycast({0, 6, 0}, {0, -1, 0}, 10.0f, LayerMask::Bit(3)));
 }
 

@@ -162,14 +162,14 @@ TEST_F(ColliderTest, InactiveDisabledOrDestroyedCollidersLeaveTheWorld) {
 }
 
 TEST_F(ColliderTest, CollidersAuthoredInASceneFile) {
-    LoadSceneText(R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
       {"id": "Floor", "position": [0, -1, 0], "scale": [10, 1, 10],
        "components": [{"type": "MeshCollider", "fields": {"mesh": "Plane"}}]},
       {"id": "Log", "position": [0, 0, 0],
        "components": [{"type": "CapsuleCollider", "fields": {"radius": 0.5, "height": 4, "direction": "Z-Axis"}}]},
       {"id": "Ghost", "position": [5, 0, 0], "components": [{"type": "SphereCollider", "enabled": false}]},
       {"id": "Zone", "position": [-5, 0, 0], "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}]}
-    ]})");
+    ]})"));
     EXPECT_FALSE(log.Contains("", LogLevel::Error));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit));
@@ -184,11 +184,11 @@ TEST_F(ColliderTest, CollidersAuthoredInASceneFile) {
 }
 
 TEST_F(ColliderTest, ASimulatedBodyAuthoredInASceneFallsAndAnUnusableMassIsReplaced) {
-    LoadSceneText(R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
       {"id": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [10, 1, 10]}}]},
       {"id": "Crate", "position": [0, 3, 0], "components": [
         {"type": "BoxCollider"}, {"type": "Rigidbody", "fields": {"mass": -2}}]}
-    ]})");
+    ]})"));
     EXPECT_TRUE(log.Contains("Rigidbody on 'Crate': mass -2", LogLevel::Warning));
     StepSeconds(2.0);
     EXPECT_NEAR(GameObject::Find("Crate")->transform().position().y, 0.5f, 0.05f) << "resting on the floor";
@@ -200,6 +200,7 @@ TEST_F(ColliderTest, UnusableSizesAndPosesAreLoggedOnceWithTheObjectAndSkipped) 
         const char* name;
         void (*spoil)(GameObject&);
         void (*repair)(GameObject&);
+        bool sizeError = true;  // a pose that is not finite only warns: the collider waits where it was
     };
     const Case cases[] = {
         {"Flat",
@@ -228,7 +229,8 @@ TEST_F(ColliderTest, UnusableSizesAndPosesAreLoggedOnceWithTheObjectAndSkipped) 
          },
          [](GameObject& o) {
              o.transform().SetPosition({0, 0, 0});
-         }},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,6 +239,7 @@ TEST_F(ColliderTest, UnusableSizesAndPosesAreLoggedOnceWithTheObjectAndSkipped) 
         c.spoil(*object);
         Step(3);
         EXPECT_EQ(log.Count(std::string("on '") + c.name + "'"), 1);
+        if (c.sizeError) log.ExpectError(std::string("on '") + c.name + "': its size comes to");
         EXPECT_EQ(HitAlongZ(0.0f), "");
         c.repair(*object);
         Step();
@@ -264,6 +267,7 @@ TEST_F(ColliderTest, AMeshStaysStaticAndAnUnknownMeshIsLogged) {
     odd->AddComponent<MeshCollider>()->mesh = "Teapot";
     odd->SetActive(true);
     EXPECT_EQ(log.Count("MeshCollider on 'Odd': no mesh named 'Teapot'"), 1);
+    log.ExpectError("MeshCollider on 'Odd': no mesh named 'Teapot'");
     Step();
     EXPECT_EQ(HitAlongZ(5.0f), "");
 }

@@ -194,6 +194,7 @@ TEST_F(Windowed, DrawsHundredsOfMeshesInAFewCallsAndSkipsDestroyedOnes) {
     renderer->EndFrame();
     EXPECT_EQ(renderer->DrawCallsLastFrame(), 4);  // box and ball, lit and unlit
     EXPECT_EQ(log.Count("destroyed or unknown mesh"), 1);
+    log.ExpectError("destroyed or unknown mesh");
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ TEST(NullRenderer, RefusesUndrawableMeshesAndMalformedImagesWithALogLine) {
     MeshData broken = platform::MeshPrimitives::Box();
     broken.indices.back() = 1000;
     EXPECT_FALSE(renderer.CreateMesh(broken));
-    EXPECT_TRUE(log.Contains("mesh refused: index 1000", LogLevel::Error));
+    log.ExpectError("mesh refused: index 1000");
     EXPECT_FALSE(renderer.CreateTexture({2, 2, std::vector<std::uint8_t>(15)}));
-    EXPECT_TRUE(log.Contains("texture refused: 2 x 2 image holds 15 bytes", LogLevel::Error));
+    log.ExpectError("texture refused: 2 x 2 image holds 15 bytes");
     EXPECT_TRUE(renderer.CreateTexture({2, 2, std::vector<std::uint8_t>(16)}));
 }
 

@@ -62,15 +62,16 @@ struct BadObj {
     const char* expected;  // in the error line, after the file name
 };
 
-void PrintTo(const BadObj& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadObj& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadObjFiles : public testing::TestWithParam<BadObj> {};
 
 TEST_P(BadObjFiles, AreRefusedWithTheLineAndReason) {
     testing_support::LogCapture log;
     EXPECT_FALSE(ObjLoader::Parse(GetParam().text, "bad.obj").has_value());
-    EXPECT_TRUE(log.Contains(GetParam().expected, LogLevel::Error))
-        << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    log.ExpectError(GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ObjLoader, AMissingFileIsLoggedWithItsPath) {
     testing_support::LogCapture log;
     EXPECT_FALSE(ObjLoader::LoadFile("/nonexistent/ricochet/model.obj").has_value());
-    EXPECT_TRUE(log.Contains("/nonexistent/ricochet/model.obj: cannot be read", LogLevel::Error));
+    log.ExpectError("/nonexistent/ricochet/model.obj: cannot be read");
 }
 
 }  // namespace

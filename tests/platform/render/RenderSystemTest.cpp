@@ -146,10 +146,13 @@ TEST_F(RenderSystemTest, MeshesAndTexturesAreMadeOnceAndSharedAndWhatCannotBeMad
     EXPECT_FALSE(recorder->sprites[1].texture) << "a lost texture draws the plain colour";
     EXPECT_EQ(log.Count("Props/Nothing"), 1);
     EXPECT_EQ(log.Count("Sprites/Lost"), 1);
+    log.ExpectError("Mesh 'Props/Nothing' is neither a primitive");
+    log.ExpectError("Texture 'Sprites/Lost' not found");
 }
 
 TEST_F(RenderSystemTest, WithoutACameraOnlyTheOverlayIsDrawnAndThatIsSaidOnce) {
-    LoadSceneText(R"({"objects": [{"id": "A", "name": "A", "components": [{"type": "MeshRenderer"}]}]})");
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(
+        R"({"objects": [{"id": "A", "name": "A", "components": [{"type": "MeshRenderer"}]}]})"));
     render().SetOverlay([](Renderer& r) { r.DrawUiRect({}); });
     for (int frame = 0; frame < 3; ++frame) DrawFrame();
     EXPECT_EQ(recorder->calls, (Calls{"SetLight", "BeginFrame", "DrawUiRect", "EndFrame"}));
@@ -198,8 +201,9 @@ TEST_F(RenderSystemTest, ALineInLocalSpaceMovesWithItsObjectAndPointsOutOfRangeA
     EXPECT_NEAR(glm::distance(recorder->lines[0].points[1], glm::vec3(3, 0, 0)), 0.0f, 1e-5f);
 
     line->SetPosition(2, {9, 9, 9});
-    EXPECT_TRUE(log.Contains("SetPosition(2)", LogLevel::Error));
+    log.ExpectError("SetPosition(2)");
     EXPECT_EQ(line->GetPosition(-1), glm::vec3(0.0f));
+    log.ExpectError("GetPosition(-1)");
     EXPECT_EQ(line->positionCount(), 2);
     line->SetPositionCount(1);
     DrawFrame();
@@ -214,7 +218,9 @@ struct FlatSpriteCase {
     glm::vec3 top;
 };
 
-void PrintTo(const FlatSpriteCase& c, std::ostream* out) { *out << "yaw " << c.yaw; }
+void PrintTo(const FlatSpriteCase& c, std::ostream* out) {
+    *out << "yaw " << c.yaw;
+}
 
 class FlatSprite : public RenderSystemTest, public testing::WithParamInterface<FlatSpriteCase> {};
 

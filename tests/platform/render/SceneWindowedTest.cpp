@@ -59,7 +59,7 @@ protected:
 
 TEST_F(SceneWindowed, DrawsTheSceneFromTheMainCameraWithTheUiOnTop) {
     // An orthographic camera looking along +z: world x -4…4 spans the 320 pixels, y 3…-3 the 240 rows.
-    LoadSceneText(R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
       {"id": "Cam", "name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
        "components": [{"type": "Camera", "fields": {"orthographic": true, "orthographicSize": 3}}]},
       {"id": "Sun", "name": "Sun", "components": [{"type": "Light", "fields": {"ambient": 0.2}}]},
@@ -71,7 +71,7 @@ TEST_F(SceneWindowed, DrawsTheSceneFromTheMainCameraWithTheUiOnTop) {
        "components": [{"type": "SpriteRenderer", "fields": {"color": "#FFE61A"}}]},
       {"id": "Ring", "name": "Ring", "position": [2, -1.5, 0], "rotation": [-90, 0, 0],
        "components": [{"type": "SpriteRenderer", "fields": {"size": [1.5, 1], "billboard": false, "color": "#E61AE6"}}]}
-    ]})");
+    ]})"));
     render().SetClearColour({0.1f, 0.1f, 0.3f, 1});
     render().SetOverlay([](Renderer& r) {
         r.DrawUiRect({.rect = {10, 10, 50, 30}, .colour = {0.1f, 0.9f, 0.9f, 1}});
@@ -102,13 +102,13 @@ TEST_F(SceneWindowed, DrawsTheSceneFromTheMainCameraWithTheUiOnTop) {
 
 TEST_F(SceneWindowed, ACameraViewportConfinesTheWorldButNotTheUi) {
     // The camera covers the left half; a floor filling its view leaves the right half clear.
-    LoadSceneText(R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
       {"id": "Cam", "name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
        "components": [{"type": "Camera", "fields": {"orthographic": true, "orthographicSize": 3,
                                                     "viewport": [0, 0, 0.5, 1]}}]},
       {"id": "Wall", "name": "Wall", "scale": [20, 20, 1],
        "components": [{"type": "MeshRenderer", "fields": {"color": "#E61A1A", "lit": false}}]}
-    ]})");
+    ]})"));
     render().SetClearColour({0.1f, 0.1f, 0.3f, 1});
     render().SetOverlay([](Renderer& r) {
         r.DrawUiRect({.rect = {250, 100, 40, 40}, .colour = {0.1f, 0.9f, 0.9f, 1}});

@@ -144,7 +144,7 @@ TEST(FontLibrary, AMissingFontFileIsLoggedAndItsTextMeasuresEmpty) {
     testing_support::LogCapture log;
     FontLibrary fonts(FontLibrary::Files{"/nonexistent/Regular.ttf", "/nonexistent/Bold.ttf"});
     const Font& font = fonts.Get(FontStyle::Bold, 18);
-    EXPECT_TRUE(log.Contains("/nonexistent/Bold.ttf cannot be read", platform::LogLevel::Error));
+    log.ExpectError("/nonexistent/Bold.ttf cannot be read");
     EXPECT_EQ(font.LineWidth("Shop"), 0.0f);
     EXPECT_GT(font.LineHeight(), 18.0f);
     const TextRun run{"Shop", {1, 1, 1, 1}};
@@ -157,7 +157,7 @@ TEST(FontLibrary, AFileThatIsNotAFontIsLoggedNotCrashedOn) {
     testing_support::LogCapture log;
     FontLibrary fonts(FontLibrary::Files{RICOCHET_SOURCE_DIR "/CMakeLists.txt", {}});
     EXPECT_EQ(fonts.Get(FontStyle::Regular, 500).LineWidth("x"), 0.0f);
-    EXPECT_TRUE(log.Contains("not a TrueType font", platform::LogLevel::Error));
+    log.ExpectError("not a TrueType font");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(AtomicFileTest, AWriteFailingPartWayKeepsTheOldFileAndRemovesTheTemporary
         AtomicFile::SetFailAfterBytesForTesting(std::nullopt);
         EXPECT_EQ(FileSystem::ReadText(file), oldContent);
         EXPECT_EQ(Entries(), std::vector<std::string>{"progress.json"});
-        EXPECT_TRUE(log.Contains(file.string(), LogLevel::Error));
+        log.ExpectError(file.string());
     }
 }
 
@@ -51,6 +51,7 @@ TEST_F(AtomicFileTest, AFailedFirstSaveLeavesNoFileAtAll) {
     const auto file = Folder() / "progress.json";
     AtomicFile::SetFailAfterBytesForTesting(2);
     EXPECT_FALSE(AtomicFile::Replace(file, Bytes("content")));
+    log.ExpectError("No space left on device");
     EXPECT_TRUE(Entries().empty());
 }
 
@@ -63,7 +64,7 @@ TEST_F(AtomicFileTest, TargetsThatCannotBeReplacedFailWithALogLine) {
     for (const auto& target : targets) {
         log.Clear();
         EXPECT_FALSE(AtomicFile::Replace(target, Bytes("content"))) << target;
-        EXPECT_TRUE(log.Contains("'" + target.string() + "'", LogLevel::Error)) << target;
+        log.ExpectError("'" + target.string() + "'");
     }
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "taken" / "inside"));
     EXPECT_EQ(Entries(), std::vector<std::string>{"taken"});

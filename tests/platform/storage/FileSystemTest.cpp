@@ -57,7 +57,7 @@ TEST_F(FileSystemTest, FailuresReturnFailureAndLogThePath) {
     for (const auto& [what, path, call] : cases) {
         log.Clear();
         EXPECT_FALSE(call()) << what;
-        EXPECT_TRUE(log.Contains("'" + path.string() + "'", LogLevel::Error)) << what;
+        log.ExpectError("'" + path.string() + "'");
     }
     EXPECT_EQ(FileSystem::ReadText(file), "x");
     EXPECT_TRUE(fs::is_directory(Folder() / "folder"));

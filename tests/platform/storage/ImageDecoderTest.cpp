@@ -162,7 +162,7 @@ TEST_F(ImageDecoderTest, AnImageWiderThanTheLimitIsRefusedBeforeDecoding) {
 TEST_F(ImageDecoderTest, AFileThatIsMissingOrBrokenGivesNoImageAndNamesTheFile) {
     const auto missing = Folder() / "missing.png";
     EXPECT_FALSE(ImageDecoder::DecodeFile(missing));
-    EXPECT_TRUE(log.Contains("'" + missing.string() + "'", LogLevel::Error));
+    log.ExpectError("'" + missing.string() + "'");
 
     const auto broken = Folder() / "broken.png";
     ASSERT_TRUE(FileSystem::WriteText(broken, "\x89PNG\r\n\x1A\n then nothing useful"));

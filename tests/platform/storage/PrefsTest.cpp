@@ -114,7 +114,7 @@ TEST_F(PrefsTest, AFailedSaveKeepsThePreviousFile) {
     platform::AtomicFile::SetFailAfterBytesForTesting(3);
     Prefs::SetInt("Level", 5);
     platform::AtomicFile::SetFailAfterBytesForTesting(std::nullopt);
-    EXPECT_TRUE(log.Contains("prefs.json", LogLevel::Error));
+    log.ExpectError("prefs.json");
     Reload();
     EXPECT_EQ(Prefs::GetInt("Level"), 4);
 }

@@ -148,7 +148,7 @@ TEST_F(Routines, StopCoroutineAndRoutinesThatStopThemselvesOrThrow) {
 
     waiter->StartCoroutine(waiter->Throws());
     Step(2);
-    EXPECT_TRUE(log.Contains("boom", LogLevel::Error));
+    log.ExpectError("boom");
     EXPECT_EQ(engine().routines().RunningCount(), 0u);
 }
 
@@ -187,5 +187,5 @@ TEST_F(Routines, RepeatingCallsGoOnWhileDisabledStopAtScaleZeroAndEndWithTheComp
 TEST_F(Routines, RepeatingCallNeedsAPositiveInterval) {
     waiter->InvokeRepeating(&Waiter::Tick, 0.0f, 0.0f);
     EXPECT_FALSE(waiter->IsInvoking());
-    EXPECT_TRUE(log.Contains("needs an interval above 0", LogLevel::Error));
+    log.ExpectError("needs an interval above 0");
 }

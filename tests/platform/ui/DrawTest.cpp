@@ -104,10 +104,12 @@ TEST_F(Drawing, FilledImagesDrawTheirFillAndSpritesLoadOnceByResourcePath) {
     EXPECT_FALSE(frame.drawn[1].fill.has_value()) << "a simple image is a plain rect";
     EXPECT_FALSE(frame.drawn[1].texture) << "a sprite that cannot load leaves the colour";
     EXPECT_EQ(log.Count("Texture 'UI/Missing' not found"), 1);
+    log.ExpectError("Texture 'UI/Missing' not found");
 
     Get<UiImage>("Lost").sprite = "../../secrets";
     Frame();
-    EXPECT_TRUE(log.Contains("steps outside the resource folder", LogLevel::Error));
+    log.ExpectError("steps outside the resource folder");
+    log.ExpectError("Texture '../../secrets' not found");
 }
 
 }  // namespace
