@@ -35,7 +35,9 @@ struct FillCase {
 };
 
 // ctest lists a case by its name, not by the bytes of the record.
-void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 bool Covers(const std::vector<glm::vec2>& triangles, glm::vec2 relative) {
     const glm::vec2 p = kRect.Min() + relative * glm::vec2(kRect.width, kRect.height);
