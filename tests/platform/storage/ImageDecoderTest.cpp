@@ -145,17 +145,15 @@ TEST_F(ImageDecoderTest, BrokenImagesAreRejectedWithAReason) {
     for (const auto& [what, bytes, reason] : cases) {
         log.Clear();
         EXPECT_FALSE(ImageDecoder::Decode(bytes)) << what;
-        EXPECT_TRUE(log.Contains(
-            "ImageDecoder: cannot decode image data of " + std::to_string(bytes.size()) + " bytes: " + reason,
-            LogLevel::Error))
-            << what;
+        log.ExpectError("ImageDecoder: cannot decode image data of " + std::to_string(bytes.size()) +
+                        " bytes: " + reason);
     }
 }
 
 TEST_F(ImageDecoderTest, AnImageWiderThanTheLimitIsRefusedBeforeDecoding) {
     const std::vector<std::uint8_t> row(8193 * 4, 255);
     EXPECT_FALSE(ImageDecoder::Decode(EncodePng(row, 8193, 1)));
-    EXPECT_TRUE(log.Contains("8193 x 1 pixels is larger than 8192", LogLevel::Error));
+    log.ExpectError("8193 x 1 pixels is larger than 8192");
     EXPECT_TRUE(ImageDecoder::Decode(EncodePng(std::vector<std::uint8_t>(8192 * 4, 255), 8192, 1)));
 }
 
@@ -167,13 +165,12 @@ TEST_F(ImageDecoderTest, AFileThatIsMissingOrBrokenGivesNoImageAndNamesTheFile) 
     const auto broken = Folder() / "broken.png";
     ASSERT_TRUE(FileSystem::WriteText(broken, "\x89PNG\r\n\x1A\n then nothing useful"));
     EXPECT_FALSE(ImageDecoder::DecodeFile(broken));
-    EXPECT_TRUE(log.Contains("cannot decode '" + broken.string() + "'", LogLevel::Error));
+    log.ExpectError("cannot decode '" + broken.string() + "'");
 
     // Sparse, so the test writes nothing; refused by its length before it is read.
     const auto huge = Folder() / "huge.png";
     ASSERT_TRUE(FileSystem::WriteBytes(huge, EncodePng(kPixels, 3, 2)));
     std::filesystem::resize_file(huge, 1u << 30);
     EXPECT_FALSE(ImageDecoder::DecodeFile(huge));
-    EXPECT_TRUE(log.Contains("cannot decode '" + huge.string() + "': 1073741824 bytes is more than",
-                             LogLevel::Error));
+    log.ExpectError("cannot decode '" + huge.string() + "': 1073741824 bytes is more than");
 }
