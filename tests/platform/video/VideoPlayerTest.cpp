@@ -98,7 +98,7 @@ TEST_F(VideoPlayerTest, AFileThatCannotBePlayedIsLoggedAndShowsNothing) {
         Step(3);
         EXPECT_FALSE(player.isPlaying()) << url;
         EXPECT_FALSE(image().picture()) << url;
-        EXPECT_TRUE(log.Contains("'" + url + "' cannot be played", LogLevel::Error)) << url;
+        log.ExpectError("'" + url + "' cannot be played");
     }
 }
 
