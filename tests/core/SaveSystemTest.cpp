@@ -183,7 +183,8 @@ TEST_F(SavedProgress, AFileThatCannotBeReadIsKeptWhileTheRunPlaysOnTheDefaults) 
     const std::string before = SavedText();
     FileSystem::SetReadFailureForTesting("Input/output error");
     Restart();
-    EXPECT_TRUE(log.Contains("the save file " + SavePath().string() + " cannot be read", LogLevel::Error));
+    log.ExpectError("FileSystem: cannot read '" + SavePath().string() + "': Input/output error");
+    log.ExpectError("the save file " + SavePath().string() + " cannot be read");
     EXPECT_FALSE(log.Contains(kResetWarning));
     EXPECT_FALSE(log.Contains("successfully loaded"));
     ASSERT_NE(SaveData::Instance(), nullptr);
@@ -191,7 +192,7 @@ TEST_F(SavedProgress, AFileThatCannotBeReadIsKeptWhileTheRunPlaysOnTheDefaults) 
 
     SaveData::Instance()->Level = 2;
     EXPECT_FALSE(TVK_SaveSystem::SaveProgress()) << "a save would wipe the progress the file may hold";
-    EXPECT_TRUE(log.Contains("not saving over " + SavePath().string(), LogLevel::Error));
+    log.ExpectError("not saving over " + SavePath().string());
     FileSystem::SetReadFailureForTesting(std::nullopt);
     EXPECT_EQ(SavedText(), before);
 
@@ -204,6 +205,8 @@ TEST_F(SavedProgress, DeletingAFileThatCannotBeReadAllowsSavingAgain) {
     SaveSomeProgress();
     FileSystem::SetReadFailureForTesting("Input/output error");
     Restart();
+    log.ExpectError("FileSystem: cannot read '" + SavePath().string() + "': Input/output error");
+    log.ExpectError("the save file " + SavePath().string() + " cannot be read");
     TVK_SaveSystem::DeleteProgress();
     FileSystem::SetReadFailureForTesting(std::nullopt);
     EXPECT_TRUE(TVK_SaveSystem::SaveProgress());
