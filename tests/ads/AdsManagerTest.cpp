@@ -124,6 +124,7 @@ TEST_F(AdsManagerTest, PlacementTypesChooseTheNetworkAdAndHouseAdsFallBackWhileN
 
 TEST_F(AdsManagerTest, BothPlacementsMixByTheSavedCounterWhichIsWrittenAtOnce) {
     auto& game = VantrelInteractive::Tavrik::GameManager::Instance();
+    log.ExpectError("FadeSystem: the layout");  // the game manager's fader finds no layout in this fixture
     game.InitializeGame();
     Coinvale::Instance()->InitializeCV();
     const AdPlacements both(true, PlacementNames::LevelComplete, PlacementTypes::Both);
