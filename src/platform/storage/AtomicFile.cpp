@@ -6,7 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/log/Log.h"
@@ -23,11 +29,75 @@ std::string ErrorText(int error) {
     return std::generic_category().message(error);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
 // The temporary sits in the target's folder so the final rename never crosses file systems.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                                   "-" + std::to_string(counter++));
+    return target.parent_path() / ("." + target.filename().string() + std::string(kTemporaryMark) +
+                                   std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+/// The temporaries of the replacements running in this process, on any thread: never leftovers. Kept by
+/// file name, which the process id and counter make unique in this process.
+class InFlight {
+public:
+    static void Add(const std::filesystem::path& path) {
+        const std::lock_guard lock(mutex_);
+        names_.insert(path.filename().string());
+    }
+    static void Remove(const std::filesystem::path& path) {
+        const std::lock_guard lock(mutex_);
+        names_.erase(path.filename().string());
+    }
+    static bool Contains(const std::filesystem::path& path) {
+        const std::lock_guard lock(mutex_);
+        return names_.contains(path.filename().string());
+    }
+
+private:
+    static inline std::mutex mutex_;
+    static inline std::set<std::string> names_;
+};
+
+/// The process that made a temporary named ".<target>.tmp-<pid>-<n>", or none for any other name.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    const auto mark = name.rfind(kTemporaryMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash + 1 == rest.size()) return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (error != std::errc{} || end != rest.data() + dash || pid <= 0) return std::nullopt;
+    const bool counted = std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(dash) + 1, rest.end(),
+                                     [](char c) { return c >= '0' && c <= '9'; });
+    return counted ? std::optional(pid) : std::nullopt;
+}
+
+// A writer that is still alive (or that we may not signal, so cannot tell) may still be writing.
+bool IsLeftover(const std::filesystem::path& path) {
+    const std::optional<pid_t> writer = WriterOf(path.filename().string());
+    if (!writer) return false;
+    if (*writer == ::getpid()) return !InFlight::Contains(path);
+    return ::kill(*writer, 0) != 0 && errno == ESRCH;
+}
+
+// Temporaries of writes killed before their rename: nothing else ever removes them.
+void RemoveLeftovers(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code notRegular;
+        if (!it->is_regular_file(notRegular) || !IsLeftover(it->path())) continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            Log::Info("AtomicFile: removed '" + it->path().string() + "', left by an interrupted write");
+        }
+    }
 }
 
 /// The temporary file of one replacement: closed and removed on every path that does not commit it.
@@ -36,16 +106,23 @@ public:
     explicit TemporaryFile(const std::filesystem::path& target) {
         // O_EXCL: a stale temporary left by an earlier crash with the same name is never written through.
         constexpr int kAttempts = 8;
-        for (int attempt = 0; attempt < kAttempts && fd_ < 0; ++attempt) {
+        int error = 0;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
             path_ = TemporaryPathFor(target);
+            // Known before it exists, so a cleanup on another thread never takes it for a leftover.
+            InFlight::Add(path_);
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0 && errno != EEXIST) break;
+            if (fd_ >= 0) return;
+            error = errno;
+            InFlight::Remove(path_);
+            if (error != EEXIST) break;
         }
-        if (fd_ < 0) openError_ = errno;
+        openError_ = error;
     }
     ~TemporaryFile() {
         Close();
         if (!committed_ && openError_ == 0) ::unlink(path_.c_str());
+        if (openError_ == 0) InFlight::Remove(path_);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -90,8 +167,7 @@ int FlushAndClose(TemporaryFile& file) {
 
 // Makes the rename itself durable; the new content is already in place, so a failure here only warns.
 void SyncFolder(const std::filesystem::path& target) {
-    const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int error = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
     if (fd >= 0) ::close(fd);
     if (error != 0 && error != EINVAL) {
@@ -116,6 +192,7 @@ bool AtomicFile::Replace(const std::filesystem::path& path, std::span<const std:
     if (::rename(temporary.Path().c_str(), path.c_str()) != 0) return fail("rename", errno);
     temporary.Commit();
     SyncFolder(path);
+    RemoveLeftovers(FolderOf(path));
     return true;
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "StorageFixture.h"
@@ -16,6 +21,14 @@ namespace {
 
 std::span<const std::byte> Bytes(std::string_view text) {
     return std::as_bytes(std::span(text));
+}
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
 }
 
 }  // namespace
@@ -68,4 +81,45 @@ TEST_F(AtomicFileTest, TargetsThatCannotBeReplacedFailWithALogLine) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "taken" / "inside"));
     EXPECT_EQ(Entries(), std::vector<std::string>{"taken"});
+}
+
+TEST_F(AtomicFileTest, AReplaceRemovesTheTemporariesOfKilledWritesOnly) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> leftovers{
+        ".progress.json.tmp-" + ended + "-0", ".settings.json.tmp-" + ended + "-12",
+        ".progress.json.tmp-" + self + "-999999",  // an earlier process that had this id
+    };
+    const std::vector<std::string> kept{
+        ".progress.json.tmp-" + running + "-3",  // its writer may still be writing
+        ".progress.json.tmp-notes",
+        ".progress.json.tmp-" + ended + "-x",
+        "progress.json.tmp-" + ended + "-1",
+        "settings.json",
+    };
+    for (const auto& names : {leftovers, kept}) {
+        for (const auto& name : names) std::ofstream(Folder() / name) << "partial";
+    }
+    ASSERT_TRUE(AtomicFile::Replace(Folder() / "progress.json", Bytes("saved")));
+
+    std::vector<std::string> expected = kept;
+    expected.push_back("progress.json");
+    std::ranges::sort(expected);
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(log.Count("left by an interrupted write"), 3);
+}
+
+TEST_F(AtomicFileTest, WritesRunningOnOtherThreadsAreNeverTakenForLeftovers) {
+    std::atomic<int> failures{0};
+    auto writeMany = [this, &failures](const std::string& name) {
+        for (int i = 0; i < 50; ++i) {
+            if (!AtomicFile::Replace(Folder() / name, Bytes("content " + std::to_string(i)))) ++failures;
+        }
+    };
+    std::thread other(writeMany, "a.json");
+    writeMany("b.json");
+    other.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.json", "b.json"}));
 }
