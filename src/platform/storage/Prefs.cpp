@@ -21,6 +21,9 @@ using Values = std::map<std::string, int, std::less<>>;
 struct PrefsState {
     Values values;
     std::optional<std::uint64_t> generation;
+    /// The last write failed, so the file holds older values than memory: the next change writes even if
+    /// it sets a value memory already has.
+    bool unsaved = false;
 };
 
 PrefsState& State() {
@@ -86,54 +89,57 @@ Values Load() {
     return text ? Parse(file, *text) : Values{};
 }
 
-void Save(const Values& values) {
+bool Save(PrefsState& state) {
     Json document = Json::object();
-    for (const auto& [key, value] : values) document[key] = value;
+    for (const auto& [key, value] : state.values) document[key] = value;
     // Replacing bad UTF-8 in a key keeps the save from throwing; such a key reads back differently.
-    FileSystem::WriteText(FilePath(), document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    state.unsaved = !FileSystem::WriteText(
+        FilePath(), document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    return !state.unsaved;
 }
 
-Values& Current() {
+PrefsState& Current() {
     auto& state = State();
     if (state.generation != DataFolder::Generation()) {
         state.values = Load();
         state.generation = DataFolder::Generation();
+        state.unsaved = false;
     }
-    return state.values;
+    return state;
 }
 
 }  // namespace
 
 bool Prefs::HasKey(std::string_view key) {
-    return Current().contains(key);
+    return Current().values.contains(key);
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    const auto& values = Current();
+    const auto& values = Current().values;
     const auto it = values.find(key);
     return it == values.end() ? defaultValue : it->second;
 }
 
-void Prefs::SetInt(std::string_view key, int value) {
-    auto& values = Current();
-    const auto [it, inserted] = values.try_emplace(std::string(key), value);
-    if (!inserted && it->second == value) return;
+bool Prefs::SetInt(std::string_view key, int value) {
+    auto& state = Current();
+    const auto [it, inserted] = state.values.try_emplace(std::string(key), value);
+    if (!inserted && it->second == value && !state.unsaved) return true;
     it->second = value;
-    Save(values);
+    return Save(state);
 }
 
-void Prefs::DeleteKey(std::string_view key) {
-    auto& values = Current();
-    const auto it = values.find(key);
-    if (it == values.end()) return;
-    values.erase(it);
-    Save(values);
+bool Prefs::DeleteKey(std::string_view key) {
+    auto& state = Current();
+    const auto it = state.values.find(key);
+    if (it == state.values.end() && !state.unsaved) return true;
+    if (it != state.values.end()) state.values.erase(it);
+    return Save(state);
 }
 
-void Prefs::DeleteAll() {
-    auto& values = Current();
-    values.clear();
-    Save(values);
+bool Prefs::DeleteAll() {
+    auto& state = Current();
+    state.values.clear();
+    return Save(state);
 }
 
 }  // namespace platform

@@ -118,3 +118,19 @@ TEST_F(PrefsTest, AFailedSaveKeepsThePreviousFile) {
     Reload();
     EXPECT_EQ(Prefs::GetInt("Level"), 4);
 }
+
+TEST_F(PrefsTest, AFailedWriteIsReportedAndTheNextChangeWritesAgain) {
+    ASSERT_TRUE(Prefs::SetInt("Level", 4));
+    ASSERT_TRUE(Prefs::SetInt("Sound", 1));
+    platform::AtomicFile::SetFailAfterBytesForTesting(3);
+    EXPECT_FALSE(Prefs::SetInt("Level", 5));
+    EXPECT_FALSE(Prefs::DeleteKey("Sound"));
+    EXPECT_FALSE(Prefs::SetInt("Level", 5)) << "the file still holds 4";
+    EXPECT_EQ(Prefs::GetInt("Level"), 5) << "this run goes on with the new value";
+    platform::AtomicFile::SetFailAfterBytesForTesting(std::nullopt);
+
+    EXPECT_TRUE(Prefs::SetInt("Level", 5)) << "the same value again is written this time";
+    Reload();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    EXPECT_FALSE(Prefs::HasKey("Sound")) << "the failed deletion is written with it";
+}
