@@ -105,7 +105,9 @@ public:
 
     std::int64_t Now() const { return clock ? clock() : SystemNow(); }
     std::int32_t NextId() const;
-    void Save() const;
+    /// Takes the changed store only once the file holds it, so memory never promises what a restart
+    /// would lose; false (the write error logged) leaves both as they were.
+    bool Commit(NotificationFile changed);
 
 private:
     void Load();
@@ -127,8 +129,10 @@ std::int32_t LocalNotifications::State::NextId() const {
     return highest + 1;
 }
 
-void LocalNotifications::State::Save() const {
-    FileSystem::WriteText(FilePath(), ToJson(file, true));
+bool LocalNotifications::State::Commit(NotificationFile changed) {
+    if (!FileSystem::WriteText(FilePath(), ToJson(changed, true))) return false;
+    file = std::move(changed);
+    return true;
 }
 
 void LocalNotifications::State::Load() {
@@ -160,7 +164,9 @@ void LocalNotifications::State::Deliver() {
         std::erase_if(file.delivered, [&n](const LocalNotification& d) { return d.id == n.id; });
         file.delivered.push_back(n);
     }
-    Save();
+    // Delivered either way: a store that could not be written delivers them again on the next launch,
+    // which is better than never.
+    FileSystem::WriteText(FilePath(), ToJson(file, true));
     for (const LocalNotification& n : due) Announce(n, launching);
 }
 
@@ -207,26 +213,33 @@ std::int32_t LocalNotifications::Schedule(LocalNotification notification) {
     }
     if (notification.id <= 0) notification.id = state.NextId();
     const std::int32_t id = notification.id;
+    const std::int64_t delay = notification.fireTime - state.Now();
+    NotificationFile changed = state.file;
+    std::erase_if(changed.scheduled, [id](const LocalNotification& n) { return n.id == id; });
+    changed.scheduled.push_back(std::move(notification));
+    SortByFireTime(changed.scheduled);
+    if (!state.Commit(std::move(changed))) {
+        Log::Error("LocalNotifications: notification " + std::to_string(id) +
+                   " not scheduled: the store could not be written");
+        return 0;
+    }
     Log::Info("LocalNotifications: scheduled notification " + std::to_string(id) + " for " +
-              std::to_string(notification.fireTime - state.Now()) + " s from now");
-    auto& scheduled = state.file.scheduled;
-    std::erase_if(scheduled, [id](const LocalNotification& n) { return n.id == id; });
-    scheduled.push_back(std::move(notification));
-    SortByFireTime(scheduled);
-    state.Save();
+              std::to_string(delay) + " s from now");
     return id;
 }
 
-void LocalNotifications::CancelAll() {
+bool LocalNotifications::CancelAll() {
     State& state = Current();
-    state.file.scheduled.clear();
-    state.Save();
+    NotificationFile changed = state.file;
+    changed.scheduled.clear();
+    return state.Commit(std::move(changed));
 }
 
-void LocalNotifications::ClearDelivered() {
+bool LocalNotifications::ClearDelivered() {
     State& state = Current();
-    state.file.delivered.clear();
-    state.Save();
+    NotificationFile changed = state.file;
+    changed.delivered.clear();
+    return state.Commit(std::move(changed));
 }
 
 void LocalNotifications::RegisterForNotifications(NotificationType types, bool registerForRemote) {

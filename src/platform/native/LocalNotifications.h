@@ -16,18 +16,21 @@ namespace platform {
 /// delivers those that are due: moved to the delivered list (a repeating one also moves on to its next
 /// time), announced by an event and shown as a toast. Those that came due while the game was closed are
 /// delivered on the first frame as the notifications it was launched with. A file that cannot be read
-/// is logged and ignored, and replaced at the next change.
+/// is logged and ignored, and replaced at the next change. A change the file cannot take (a full disk)
+/// is not made at all, and the caller is told.
 class LocalNotifications {
 public:
     /// Seconds since 1970-01-01 UTC.
     using Clock = std::function<std::int64_t()>;
 
     /// The notification's id: its own, or a new one when it has none; 0 (logged) when its fire time is
-    /// refused. Scheduling an id again replaces it.
+    /// refused or the store cannot be written. Scheduling an id again replaces it.
     static std::int32_t Schedule(LocalNotification notification);
-    static void CancelAll();
-    /// Forgets the notifications already delivered.
-    static void ClearDelivered();
+    /// False when the store could not be written; the notifications then stay scheduled.
+    static bool CancelAll();
+    /// Forgets the notifications already delivered; false, keeping them, when the store could not be
+    /// written.
+    static bool ClearDelivered();
     /// Remembers the types; the registration for remote notifications (which a desktop cannot have)
     /// finishes with an error in the next frame.
     static void RegisterForNotifications(NotificationType types, bool registerForRemote = true);

@@ -8,6 +8,7 @@
 #include "NativeFixture.h"
 #include "platform/native/LocalNotifications.h"
 #include "platform/native/Toast.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/FileSystem.h"
 
 using namespace platform;
@@ -22,6 +23,7 @@ constexpr std::int64_t kStart = 1'767'225'600;  // 2026-01-01 00:00 UTC
 class Notifications : public NativeFixture {
 protected:
     Notifications() { Watch(); }
+    ~Notifications() override { AtomicFile::SetFailAfterBytesForTesting(std::nullopt); }
 
     /// Points the current engine's service at the test's clock and records its events.
     void Watch() {
@@ -160,6 +162,28 @@ TEST_F(Notifications, AMalformedFileIsLoggedIgnoredAndReplacedAtTheNextChange) {
     Restart();
     EXPECT_EQ(LocalNotifications::scheduled().size(), 1u);
     EXPECT_FALSE(log.Contains("", LogLevel::Warning));
+}
+
+TEST_F(Notifications, AChangeTheStoreCannotTakeIsNotMadeAndTheCallerIsTold) {
+    ASSERT_EQ(LocalNotifications::Schedule(Reminder(kStart + 10)), 1);
+    now += 20;
+    Step();
+    ASSERT_EQ(LocalNotifications::delivered().size(), 1u);
+    ASSERT_EQ(LocalNotifications::Schedule(Reminder(kStart + 600)), 2);
+
+    AtomicFile::SetFailAfterBytesForTesting(std::size_t{0});
+    EXPECT_EQ(LocalNotifications::Schedule(Reminder(kStart + 900)), 0);
+    EXPECT_TRUE(log.Contains("notification 3 not scheduled", LogLevel::Error));
+    EXPECT_FALSE(LocalNotifications::CancelAll());
+    EXPECT_FALSE(LocalNotifications::ClearDelivered());
+    AtomicFile::SetFailAfterBytesForTesting(std::nullopt);
+
+    EXPECT_EQ(LocalNotifications::scheduled().size(), 1u) << "memory agrees with the file";
+    EXPECT_EQ(LocalNotifications::delivered().size(), 1u);
+    Restart();
+    ASSERT_EQ(LocalNotifications::scheduled().size(), 1u);
+    EXPECT_EQ(LocalNotifications::scheduled()[0].id, 2);
+    EXPECT_TRUE(LocalNotifications::CancelAll());
 }
 
 TEST_F(Notifications, AFireTimeOutsideTheCalendarIsRefused) {
