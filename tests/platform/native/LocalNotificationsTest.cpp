@@ -173,7 +173,8 @@ TEST_F(Notifications, AChangeTheStoreCannotTakeIsNotMadeAndTheCallerIsTold) {
 
     AtomicFile::SetFailAfterBytesForTesting(std::size_t{0});
     EXPECT_EQ(LocalNotifications::Schedule(Reminder(kStart + 900)), 0);
-    EXPECT_TRUE(log.Contains("notification 3 not scheduled", LogLevel::Error));
+    log.ExpectError("cannot replace '" + (dataDir() / "notifications.json").string() + "'");
+    log.ExpectError("notification 3 not scheduled: the store could not be written");
     EXPECT_FALSE(LocalNotifications::CancelAll());
     EXPECT_FALSE(LocalNotifications::ClearDelivered());
     AtomicFile::SetFailAfterBytesForTesting(std::nullopt);

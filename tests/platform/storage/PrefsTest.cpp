@@ -123,6 +123,7 @@ TEST_F(PrefsTest, AFailedWriteIsReportedAndTheNextChangeWritesAgain) {
     ASSERT_TRUE(Prefs::SetInt("Level", 4));
     ASSERT_TRUE(Prefs::SetInt("Sound", 1));
     platform::AtomicFile::SetFailAfterBytesForTesting(3);
+    log.ExpectError("cannot replace '" + (Folder() / "prefs.json").string() + "'");
     EXPECT_FALSE(Prefs::SetInt("Level", 5));
     EXPECT_FALSE(Prefs::DeleteKey("Sound"));
     EXPECT_FALSE(Prefs::SetInt("Level", 5)) << "the file still holds 4";
