@@ -5,6 +5,9 @@
 #include "WindowedRun.h"
 #include "ads/RegisterAdsComponents.h"
 #include "core/RegisterKitComponents.h"
+#include "gameplay/controller/RegisterControllerComponents.h"
+#include "gameplay/shooter/RegisterShooterComponents.h"
+#include "menus/RegisterMenusComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/input/InputComponents.h"
@@ -69,6 +72,9 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterVideoComponents(registry);
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
+    VantrelInteractive::RegisterMenusComponents(registry);
+    VantrelInteractive::RegisterControllerComponents(registry);
+    Ricochet::RegisterShooterComponents(registry);
 }
 
 int RunGame(const CommandLine& options) {

@@ -55,7 +55,7 @@ bool GameManager::IsSFXControllerAvailable() const {
 }
 
 void GameManager::RegisterSFXController(platform::Component& controller) {
-    sfxController_.Reset(&controller);
+    if (!sfxController_) sfxController_.Reset(&controller);
 }
 
 void GameManager::InitializeGC() {
@@ -74,9 +74,18 @@ LevelController* GameManager::RegisteredController(std::string_view report) cons
     return controller;
 }
 
+LevelController* GameManager::PlayingController(std::string_view report) const {
+    LevelController* controller = RegisteredController(report);
+    if (controller != nullptr && controller->IsLevelEnded()) {
+        platform::Log::Warning("GameManager: " + std::string(report) + " ignored, the level has already ended");
+        return nullptr;
+    }
+    return controller;
+}
+
 void GameManager::ObjectiveComplete() {
     if (Objectives < 0) return;
-    LevelController* controller = RegisteredController("ObjectiveComplete");
+    LevelController* controller = PlayingController("ObjectiveComplete");
     if (controller == nullptr) return;
     if (Objectives >= 1) --Objectives;
     controller->CheckLevelStatus(0);
@@ -87,7 +96,7 @@ void GameManager::GameLoose(std::int32_t reasonIndex) {
         platform::Log::Warning("Game loose is being called multiple times !");
         return;
     }
-    LevelController* controller = RegisteredController("GameLoose");
+    LevelController* controller = PlayingController("GameLoose");
     if (controller == nullptr) return;
     CurrentGameState = GameState::GameLoose;
     controller->CheckLevelStatus(reasonIndex);

@@ -48,12 +48,15 @@ public:
     /// Loads the saved progress on the first call of the process, then runs the subscribed steps in
     /// subscription order.
     void InitializeGame();
-    /// True while the sound controller registered with `RegisterSFXController` exists.
+    /// True while the kept sound controller exists.
     bool IsSFXControllerAvailable() const;
+    /// Called by the sound controller that becomes the kept one. While that one lives, a later call is
+    /// ignored, so a second controller can never take its place.
     void RegisterSFXController(platform::Component& controller);
     void InitializeGC();
 
-    // Level reports. Without a registered gameplay controller they change nothing and log an error.
+    // Level reports. Without a registered gameplay controller they change nothing and log an error;
+    // once its level has ended they change nothing and log a warning.
 
     /// Counts an open objective down (never below 0) and has the controller check the level; does
     /// nothing while `Objectives` is negative.
@@ -68,6 +71,8 @@ private:
     void CreateServiceObjects();
     void CreateMediationObject();
     LevelController* RegisteredController(std::string_view report) const;
+    /// The registered controller while its level is still open to reports.
+    LevelController* PlayingController(std::string_view report) const;
 
     platform::Ref<platform::Component> sfxController_;
 };

@@ -15,6 +15,9 @@ public:
     virtual void CheckLevelStatus(std::int32_t reasonIndex) = 0;
     /// `index` is the 1-based player number.
     virtual void SwitchPlayer(std::int32_t index, bool active) = 0;
+    /// True once the level is won, and once it is lost until a revive: one level never runs two outcomes,
+    /// so the game manager drops objective and loss reports that come in then.
+    virtual bool IsLevelEnded() const = 0;
 };
 
 }  // namespace VantrelInteractive::Tavrik

@@ -32,6 +32,7 @@ public:
 
     void CheckLevelStatus(std::int32_t reasonIndex) override { checks.push_back(reasonIndex); }
     void SwitchPlayer(std::int32_t index, bool active) override { switches.emplace_back(index, active); }
+    bool IsLevelEnded() const override { return false; }
 };
 
 /// A screen controller joining the handshake on creation, as every screen does.

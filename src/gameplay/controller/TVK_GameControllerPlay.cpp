@@ -1,0 +1,251 @@
+// The play loop and the level's outcome: the count-down tick, the objectives, the end routine, the
+// rewards, the saved progress and the revive offer.
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/SaveData.h"
+#include "core/TVK_SaveSystem.h"
+#include "gameplay/controller/TVK_GameController.h"
+#include "menus/TVK_SFXController.h"
+#include "platform/log/Log.h"
+#include "platform/object/EnumNames.h"
+#include "platform/time/Time.h"
+#include "project/TVKSettings.h"
+
+namespace VantrelInteractive::Tavrik {
+
+using namespace GameController;
+
+using platform::Log;
+using platform::WaitForSeconds;
+
+namespace {
+
+constexpr platform::Color kTimerWarningColor{1.0f, 0.0f, 0.0f, 1.0f};
+/// The count-down's last seconds, in which each tick sounds and the timer shows red.
+constexpr std::int32_t kCountDownSeconds = 15;
+/// Seconds of the scene before the revive offer's fill starts to run down.
+constexpr float kReviveCountdownDelay = 0.67f;
+constexpr float kReviveFillStep = 0.001f;
+constexpr float kReviveFillEnd = 0.1f;
+
+}  // namespace
+
+void TVK_GameController::GameTimer() {
+    auto& game = GameManager::Instance();
+    if (game.CurrentGameState == GameState::GamePaused || game.CurrentGameState == GameState::GameLoose) return;
+    if (LevelTime >= 0 && game.Objectives > 0) --LevelTime;
+    minutes = LevelTime / 60;
+    seconds = LevelTime % 60;
+    ShowTimerText();
+    if (LevelTime == 0 && game.Objectives > 0) {
+        // Surviving the time completes an objective; in a level the time is up.
+        if (game.CurrentGameMode == GameMode::SurvivalMode) {
+            game.ObjectiveComplete();
+        } else {
+            game.GameLoose(0);
+        }
+    } else if (LevelTime >= 1 && LevelTime <= kCountDownSeconds) {
+        if (Interface.TimerText) Interface.TimerText->color = kTimerWarningColor;
+        if (auto* sound = TVK_SFXController::Available()) sound->PlaySingleSFX(SoundType::CountDown);
+    }
+}
+
+void TVK_GameController::IncreaseTime() {
+    LevelTime += 30;
+}
+
+void TVK_GameController::CompleteLevel() {
+    if (!HasLevel()) return;
+    ShowEnemyCount();
+    if (Instance() != nullptr && Instance()->numberOfEnemies == CurrentLevelData().LevelsEnemies)
+        GameManager::Instance().ObjectiveComplete();
+}
+
+bool TVK_GameController::IsLevelEnded() const {
+    return outcome_ != Outcome::Playing;
+}
+
+void TVK_GameController::CheckLevelStatus(std::int32_t ReasonIndex) {
+    if (!HasLevel()) return;
+    LevelData& level = CurrentLevelData();
+    if (CompletedObjectives != TotalObjectives) {
+        // In survival the objective count comes from the survival level; only existing entries run.
+        if (CompletedObjectives >= 0 && CompletedObjectives < static_cast<std::int32_t>(level.Objectives.size()))
+            level.Objectives[static_cast<std::size_t>(CompletedObjectives)].OnObjectiveComplete.Invoke();
+        ++CompletedObjectives;
+    }
+    auto& game = GameManager::Instance();
+    SoundType cue = SoundType::LevelComplete;
+    if (game.CurrentGameState == GameState::GameLoose) {
+        outcome_ = Outcome::Lost;
+        if (EnableReason) SetGameOverReason(ReasonIndex);
+        cue = SoundType::LevelFailed;
+    } else {
+        if (game.Objectives != 0) {
+            if (game.Objectives > 0) {
+                RemainingObjectives = game.Objectives;
+                if (level.Objectives.empty()) {
+                    Log::Warning("No Objectives have been defined in the inspector !");
+                } else {
+                    ActivateObjective();
+                }
+            }
+            return;
+        }
+        outcome_ = Outcome::Won;
+        RemainingObjectives = 0;
+        if (level.Objectives.empty()) {
+            Log::Warning("No Objectives have been defined in the inspector !");
+        } else {
+            ActivateObjective();
+        }
+        if (level.EnableRewards) GiveRewards();
+    }
+    if (auto* sound = TVK_SFXController::Available()) {
+        sound->StopMusicLoop();
+        sound->PlaySingleSFX(cue);
+    }
+    endRoutine_ = StartCoroutine(LevelStatusVerified());
+}
+
+void TVK_GameController::SetGameOverReason(std::int32_t reasonIndex) {
+    if (reasonIndex < 0 || reasonIndex >= static_cast<std::int32_t>(Reasons.size())) {
+        Log::Error("Game over reason for index " + std::to_string(reasonIndex) + " does not exist !");
+        return;
+    }
+    const GameOverReason& reason = Reasons[static_cast<std::size_t>(reasonIndex)];
+    if (Interface.ReasonIcon) Interface.ReasonIcon->sprite = reason.Icon;
+    if (Interface.ReasonText) Interface.ReasonText->text = reason.Reason;
+    SetActive(Interface.ReasonPanel, true);
+}
+
+platform::Routine TVK_GameController::LevelStatusVerified() {
+    CancelInvoke(&TVK_GameController::GameTimer);
+    const bool lost = GameManager::Instance().CurrentGameState == GameState::GameLoose;
+    if (lost) {
+        co_await ShowLossPanel();
+    } else {
+        co_await ShowWinPanel();
+    }
+    co_await ShowModeEnd(lost);
+    platform::Time::SetTimeScale(TVKSettings::GetPauseTimeScale());
+}
+
+platform::Routine TVK_GameController::ShowLossPanel() {
+    co_await WaitForSeconds{GameLooseDelay};
+    const bool revivable = IsReviveVideoAvailable();
+    revivetimer = revivable;
+    SetActive(Interface.RewardedVidoePanel, revivable);
+    SetActive(Interface.LevelFailed, !revivable);
+    if (!revivable) ReportLevelOutcome(true);
+    co_await WaitForSeconds{1.0f};
+    ShowPlacementAds(levelFailPlacement, "LevelFailed");
+}
+
+platform::Routine TVK_GameController::ShowWinPanel() {
+    UpdateLevel();
+    co_await WaitForSeconds{GameWinDelay};
+    SetActive(currentLevel == PlayableLevels ? Interface.GameComplete : Interface.LevelComplete, true);
+    ReportLevelOutcome(false);
+    co_await WaitForSeconds{1.0f};
+    ShowPlacementAds(levelWinPlacement, "LevelComplete");
+}
+
+platform::Routine TVK_GameController::ShowModeEnd(bool lost) {
+    const GameMode mode = GameManager::Instance().CurrentGameMode;
+    if (mode == GameMode::LevelMode) {
+        SetActive(Interface.RewardsPanel, CurrentLevelData().EnableRewards && !lost);
+        co_await WaitForSeconds{0.5f};
+    } else if (mode == GameMode::SurvivalMode) {
+        SetActive(Interface.GameComplete, true);
+        SetActive(Interface.LevelComplete, false);
+        co_await WaitForSeconds{1.0f};
+        ShowPlacementAds(levelWinPlacement, "LevelComplete");
+        SetActive(Interface.RewardsPanel, SurvivalLevel.EnableRewards);
+        co_await WaitForSeconds{0.5f};
+    }
+}
+
+void TVK_GameController::UpdateLevel() {
+    if (SaveData* saved = SaveData::Instance(); saved != nullptr && currentLevel == saved->Level) ++saved->Level;
+    TVK_SaveSystem::SaveProgress();
+}
+
+void TVK_GameController::GiveRewards() {
+    if (!HasLevel()) return;
+    const LevelData& level = CurrentLevelData();
+    if (level.LevelRewards.empty()) {
+        Log::Error("No rewards have been defined in the inspector !");
+        return;
+    }
+    for (std::size_t i = 0; i < level.LevelRewards.size(); ++i) {
+        const RewardData& entry = level.LevelRewards[i];
+        Rewardamount = CalculateRewardAmount(static_cast<std::int32_t>(i));
+        if (i < Interface.RewardsText.size() && Interface.RewardsText[i])
+            Interface.RewardsText[i]->text = std::to_string(Rewardamount);
+        SaveRewards(entry.RewardType, Rewardamount);
+        Log::Info("Reward # " + std::to_string(i) + "-> " + std::to_string(Rewardamount) + " " +
+                  platform::EnumName(entry.RewardType));
+    }
+}
+
+void TVK_GameController::SaveRewards(CurrencyTypes RewardType, std::int32_t rewardAmount) {
+    // Kept in memory: the end routine's save writes it.
+    if (SaveData* saved = SaveData::Instance(); saved != nullptr && RewardType == CurrencyTypes::Coins)
+        saved->Coins += rewardAmount;
+}
+
+std::int32_t TVK_GameController::CalculateRewardAmount(std::int32_t index) {
+    if (!HasLevel()) return reward = 0;
+    const LevelData& level = CurrentLevelData();
+    const std::int32_t fullTime = level.FullTime();
+    TimePerct = fullTime == 0 ? 0.0f : 100.0f * static_cast<float>(LevelTime) / static_cast<float>(fullTime);
+    const auto percent = static_cast<std::int32_t>(TimePerct);
+    // An entry with no band holding the share pays nothing, not the amount of the entry before it.
+    reward = 0;
+    if (index < 0 || index >= static_cast<std::int32_t>(level.LevelRewards.size())) return reward;
+    for (const RewardInfo& band : level.LevelRewards[static_cast<std::size_t>(index)].RewardConditions) {
+        if (band.Contains(percent)) reward = band.RewardAmount;
+    }
+    return reward;
+}
+
+void TVK_GameController::Update() {
+    timer += platform::Time::deltaTime();
+    RunReviveCountdown();
+}
+
+void TVK_GameController::RunReviveCountdown() {
+    if (timer <= kReviveCountdownDelay || !revivetimer || !revivebtnfill) return;
+    // One step per frame whatever its length: the offer lasts a fixed number of frames.
+    if (revivebtnfill->fillAmount > 0.0f) revivebtnfill->fillAmount -= kReviveFillStep;
+    if (revivebtnfill->fillAmount < kReviveFillEnd) {
+        SetActive(Interface.RewardedVidoePanel, false);
+        SetActive(Interface.LevelFailed, true);
+        revivetimer = false;
+    }
+}
+
+void TVK_GameController::RewardedVideoCompleted(Shared::PlacementNames /*placementname*/) {
+    if (Interface.PlayerHealth) Interface.PlayerHealth->fillAmount = 1.0f;
+    SetActive(Interface.RewardedVidoePanel, false);
+    revivetimer = false;
+    if (outcome_ == Outcome::Lost) Revive();
+    platform::Time::SetTimeScale(TVKSettings::GetDefaultTimeScale());
+}
+
+void TVK_GameController::Revive() {
+    // A revived level plays on: the loss's panels and end routine go, the count-down runs again.
+    if (endRoutine_) StopCoroutine(endRoutine_);
+    endRoutine_ = {};
+    for (const auto* panel : {&Interface.LevelFailed, &Interface.ReasonPanel, &Interface.RewardsPanel})
+        SetActive(*panel, false);
+    outcome_ = Outcome::Playing;
+    GameManager::Instance().CurrentGameState = GameState::GameResumed;
+    if (PlacingLevel().EnableTimer) InvokeRepeating(&TVK_GameController::GameTimer, 1.0f, 1.0f);
+    if (auto* sound = TVK_SFXController::Available()) sound->PlayMusicLoop(SoundType::GamePlayMusic);
+}
+
+}  // namespace VantrelInteractive::Tavrik

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
+#include "platform/time/Routine.h"
+
+namespace Ricochet {
+
+/// A tutorial level's instruction cards, shown one after the other: while a card shows, the object it
+/// explains is lifted onto the tutorial panel above its backdrop and the game runs at the tutorial's time
+/// scale. Dismissing the last card completes one objective of the level.
+class GameTutorial final : public platform::Component {
+public:
+    /// One card.
+    struct Tutorial {
+        /// The card's place in the queue, 1-based.
+        std::int32_t QueueID = 0;
+        /// The card; the first button found under it dismisses it.
+        platform::Ref<platform::GameObject> Instruction;
+        /// Lifted onto the panel while the card shows.
+        platform::Ref<platform::Transform> TargetObject;
+        /// The target's own parent, recorded when the tutorial starts.
+        platform::Ref<platform::Transform> ParentCache;
+
+        template <class V>
+        void Fields(V& v) {
+            v("QueueID", QueueID);
+            v("Instruction", Instruction);
+            v("TargetObject", TargetObject);
+        }
+    };
+
+    GameTutorial();
+
+    /// Seconds of game time from dismissing a card (or starting) to the next card.
+    float InstructionDelay = 1.0f;
+    /// The game's time scale while a card shows.
+    float TimeScale;
+    std::vector<Tutorial> Instructions;
+    platform::Ref<platform::GameObject> TutorialPanel;
+    /// Cards started so far: the card whose `QueueID` equals it is the one shown.
+    std::int32_t count = 0;
+    platform::WaitForSeconds Delay;
+
+    template <class V>
+    void Fields(V& v) {
+        v("InstructionDelay", InstructionDelay);
+        v("TimeScale", TimeScale);
+        v("Instructions", Instructions);
+        v("TutorialPanel", TutorialPanel);
+    }
+
+    void Start() override;
+
+    /// The next card after the delay, or, once the last was dismissed, the objective complete.
+    void QueueInstruction();
+    /// Numbers the cards in list order.
+    void SpecifyIndex();
+
+private:
+    void Initialize();
+    platform::Routine ShowNextInstruction();
+    void ResetParents();
+};
+
+}  // namespace Ricochet
