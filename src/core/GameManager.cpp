@@ -77,7 +77,8 @@ LevelController* GameManager::RegisteredController(std::string_view report) cons
 LevelController* GameManager::PlayingController(std::string_view report) const {
     LevelController* controller = RegisteredController(report);
     if (controller != nullptr && controller->IsLevelEnded()) {
-        platform::Log::Warning("GameManager: " + std::string(report) + " ignored, the level has already ended");
+        platform::Log::Warning("GameManager: " + std::string(report) +
+                               " ignored, the level has already ended");
         return nullptr;
     }
     return controller;

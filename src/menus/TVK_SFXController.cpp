@@ -118,14 +118,22 @@ platform::Routine TVK_SFXController::FadeSwitchAudio(float timer, FadeType fadeT
 
 const std::string* TVK_SFXController::EffectClip(SoundType audioType) const {
     switch (audioType) {
-        case SoundType::GameSplash: return &SplashScreen;
-        case SoundType::LevelComplete: return &LevelComplete;
-        case SoundType::LevelFailed: return &LevelFailed;
-        case SoundType::ButtonPressed: return &ButtonPress;
-        case SoundType::CountDown: return &CountDown;
-        case SoundType::VirtualItemPurchased: return &VirtualItemPurchase;
-        case SoundType::Shooting: return &Shooting;
-        default: return nullptr;
+        case SoundType::GameSplash:
+            return &SplashScreen;
+        case SoundType::LevelComplete:
+            return &LevelComplete;
+        case SoundType::LevelFailed:
+            return &LevelFailed;
+        case SoundType::ButtonPressed:
+            return &ButtonPress;
+        case SoundType::CountDown:
+            return &CountDown;
+        case SoundType::VirtualItemPurchased:
+            return &VirtualItemPurchase;
+        case SoundType::Shooting:
+            return &Shooting;
+        default:
+            return nullptr;
     }
 }
 
@@ -137,7 +145,8 @@ void TVK_SFXController::PlaySingleSFX(SoundType audioType) {
 
 void TVK_SFXController::SetMixerVolume(std::string_view parameter, float volume) const {
     // A missing mixer or parameter is reported by the mixer's loader and setter.
-    if (const auto mixer = Resources::Load<platform::AudioMixer>(SoundMixer)) mixer->SetFloat(parameter, volume);
+    if (const auto mixer = Resources::Load<platform::AudioMixer>(SoundMixer))
+        mixer->SetFloat(parameter, volume);
 }
 
 void TVK_SFXController::SetMusicVolume(float volume) {

@@ -78,7 +78,8 @@ public:
     /// Fades the music out, switches the clip and fades it in, each half `SoundFadeDuration` real seconds.
     void CrossFadeMusicLoop(SoundType audioType);
     /// One volume step per frame in real time; `Out` then starts `audio` and fades it in.
-    platform::Routine FadeSwitchAudio(float timer, FadeType fadeType, std::shared_ptr<const platform::AudioClip> audio);
+    platform::Routine FadeSwitchAudio(float timer, FadeType fadeType,
+                                      std::shared_ptr<const platform::AudioClip> audio);
     /// A new effect cuts the one playing.
     void PlaySingleSFX(SoundType audioType);
     /// Linear gain 0…1 on the mixer.

@@ -214,6 +214,11 @@ TEST_F(GameManagerTest, TheSoundControllerIsAvailableWhileItExists) {
     GameObject* sound = GameObject::Create("Sound");
     game.RegisterSFXController(*sound->AddComponent<SoundStandIn>());
     EXPECT_TRUE(game.IsSFXControllerAvailable());
+    GameObject* copy = GameObject::Create("Sound copy");
+    game.RegisterSFXController(*copy->AddComponent<SoundStandIn>());
+    Object::Destroy(copy);
+    Step();
+    EXPECT_TRUE(game.IsSFXControllerAvailable()) << "a second controller never takes the kept one's place";
     Object::Destroy(sound);
     Step();
     EXPECT_FALSE(game.IsSFXControllerAvailable());

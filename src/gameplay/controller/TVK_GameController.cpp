@@ -67,7 +67,8 @@ void TVK_GameController::Start() {
 
 void TVK_GameController::ShowEnemyCount() {
     if (Interface.CurrentEnemies) Interface.CurrentEnemies->text = std::to_string(numberOfEnemies) + " /";
-    if (Interface.TotalEnemies) Interface.TotalEnemies->text = std::to_string(CurrentLevelData().LevelsEnemies);
+    if (Interface.TotalEnemies)
+        Interface.TotalEnemies->text = std::to_string(CurrentLevelData().LevelsEnemies);
 }
 
 void TVK_GameController::InitializeGameController() {
@@ -96,9 +97,9 @@ void TVK_GameController::SceneSetup() {
     CurrentScene = Scenes::GamePlay;
     PlayableLevels = TVKSettings::GetPlayableLevels();
     platform::AudioListener::SetPause(false);
-    for (const auto* panel : {&Interface.PauseScreen, &Interface.LevelBrief, &Interface.LevelFailed,
-                              &Interface.LevelComplete, &Interface.GameComplete, &Interface.RewardsPanel,
-                              &Interface.GameTimer, &Interface.ReasonPanel}) {
+    for (const auto* panel :
+         {&Interface.PauseScreen, &Interface.LevelBrief, &Interface.LevelFailed, &Interface.LevelComplete,
+          &Interface.GameComplete, &Interface.RewardsPanel, &Interface.GameTimer, &Interface.ReasonPanel}) {
         SetActive(*panel, false);
     }
 }
@@ -166,16 +167,19 @@ void TVK_GameController::PlaceCharacters() {
 void TVK_GameController::PlaceSecondaryPlayers(const LevelData& placing) {
     if (!placing.EnableSecondaryPlayers) return;
     if (placing.SecondaryPlayers.empty()) {
-        Log::Warning("You have not specified any secondary players for Level->" + std::to_string(currentLevel));
+        Log::Warning("You have not specified any secondary players for Level->" +
+                     std::to_string(currentLevel));
         return;
     }
     const auto count = static_cast<std::int32_t>(Players.size());
     for (const PlayerSpawn& secondary : placing.SecondaryPlayers) {
         const std::int32_t index = secondary.PlayerIndex;
         if (index == placing.PrimaryPlayer.PlayerIndex) {
-            Log::Error("Secondary player at Index->" + std::to_string(index) + " already specified as primary !");
+            Log::Error("Secondary player at Index->" + std::to_string(index) +
+                       " already specified as primary !");
         } else if (index < 0 || index >= count) {
-            Log::Error("Player at Index->" + std::to_string(index) + " has not been assigned in the inspector !");
+            Log::Error("Player at Index->" + std::to_string(index) +
+                       " has not been assigned in the inspector !");
         } else if (auto& object = Players[static_cast<std::size_t>(index)].PlayerObject) {
             PlaceAt(*object, secondary.SpawnPoint);
         }
@@ -213,8 +217,8 @@ void TVK_GameController::LevelSetup() {
     for (std::size_t i = 0; i < level.Objectives.size(); ++i) {
         SetActive(level.Objectives[i].ObjectiveMarker, false);
         if (level.Objectives[i].Instruction.empty()) {
-            Log::Warning("Please write insctruction for Level->" + std::to_string(currentLevel) + " Objective->" +
-                         std::to_string(i + 1) + " in the inspector !");
+            Log::Warning("Please write insctruction for Level->" + std::to_string(currentLevel) +
+                         " Objective->" + std::to_string(i + 1) + " in the inspector !");
         }
     }
     PlaceItems(level);
@@ -317,7 +321,8 @@ LevelData& TVK_GameController::CurrentLevelData() {
 }
 
 LevelData& TVK_GameController::PlacingLevel() {
-    return GameManager::Instance().CurrentGameMode == GameMode::SurvivalMode ? SurvivalLevel : CurrentLevelData();
+    return GameManager::Instance().CurrentGameMode == GameMode::SurvivalMode ? SurvivalLevel
+                                                                             : CurrentLevelData();
 }
 
 }  // namespace VantrelInteractive::Tavrik

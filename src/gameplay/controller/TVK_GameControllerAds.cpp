@@ -12,9 +12,11 @@ void TVK_GameController::OnEnable() {}
 
 void TVK_GameController::OnDisable() {}
 
-void TVK_GameController::ShowPlacementAds(const std::optional<AdPlacements>& placement, std::string_view name) {
+void TVK_GameController::ShowPlacementAds(const std::optional<AdPlacements>& placement,
+                                          std::string_view name) {
     if (!placement)
-        Shared::SharedUtils::ShowWarning_TVK("Placement not defined for " + std::string(name) + " in TVKSettings !");
+        Shared::SharedUtils::ShowWarning_TVK("Placement not defined for " + std::string(name) +
+                                             " in TVKSettings !");
 }
 
 void TVK_GameController::ShowPauseBanner() {}

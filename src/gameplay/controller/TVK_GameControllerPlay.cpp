@@ -34,7 +34,8 @@ constexpr float kReviveFillEnd = 0.1f;
 
 void TVK_GameController::GameTimer() {
     auto& game = GameManager::Instance();
-    if (game.CurrentGameState == GameState::GamePaused || game.CurrentGameState == GameState::GameLoose) return;
+    if (game.CurrentGameState == GameState::GamePaused || game.CurrentGameState == GameState::GameLoose)
+        return;
     if (LevelTime >= 0 && game.Objectives > 0) --LevelTime;
     minutes = LevelTime / 60;
     seconds = LevelTime % 60;
@@ -72,7 +73,8 @@ void TVK_GameController::CheckLevelStatus(std::int32_t ReasonIndex) {
     LevelData& level = CurrentLevelData();
     if (CompletedObjectives != TotalObjectives) {
         // In survival the objective count comes from the survival level; only existing entries run.
-        if (CompletedObjectives >= 0 && CompletedObjectives < static_cast<std::int32_t>(level.Objectives.size()))
+        if (CompletedObjectives >= 0 &&
+            CompletedObjectives < static_cast<std::int32_t>(level.Objectives.size()))
             level.Objectives[static_cast<std::size_t>(CompletedObjectives)].OnObjectiveComplete.Invoke();
         ++CompletedObjectives;
     }
@@ -169,7 +171,8 @@ platform::Routine TVK_GameController::ShowModeEnd(bool lost) {
 }
 
 void TVK_GameController::UpdateLevel() {
-    if (SaveData* saved = SaveData::Instance(); saved != nullptr && currentLevel == saved->Level) ++saved->Level;
+    if (SaveData* saved = SaveData::Instance(); saved != nullptr && currentLevel == saved->Level)
+        ++saved->Level;
     TVK_SaveSystem::SaveProgress();
 }
 

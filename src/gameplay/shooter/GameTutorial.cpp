@@ -43,7 +43,8 @@ void GameTutorial::QueueInstruction() {
 }
 
 void GameTutorial::SpecifyIndex() {
-    for (std::size_t i = 0; i < Instructions.size(); ++i) Instructions[i].QueueID = static_cast<std::int32_t>(i) + 1;
+    for (std::size_t i = 0; i < Instructions.size(); ++i)
+        Instructions[i].QueueID = static_cast<std::int32_t>(i) + 1;
 }
 
 platform::Routine GameTutorial::ShowNextInstruction() {
@@ -53,7 +54,8 @@ platform::Routine GameTutorial::ShowNextInstruction() {
     for (Tutorial& card : Instructions) {
         const bool shown = card.QueueID == count;
         if (card.Instruction) card.Instruction->SetActive(shown);
-        if (shown && card.TargetObject && TutorialPanel) card.TargetObject->SetParent(&TutorialPanel->transform());
+        if (shown && card.TargetObject && TutorialPanel)
+            card.TargetObject->SetParent(&TutorialPanel->transform());
     }
 }
 
