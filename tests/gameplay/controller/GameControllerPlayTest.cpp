@@ -265,6 +265,7 @@ TEST_F(GameControllerPlayTest, AMissingReasonIsReportedAndTheLossGoesOn) {
     controller["EnableReason"] = true;
     StartScene();
     Step();
+    log.ExpectError("Game over reason for index 4 does not exist !");
     game().GameLoose(4);
     EXPECT_TRUE(log.Contains("Game over reason for index 4 does not exist !", platform::LogLevel::Error));
     EXPECT_FALSE(Active("ReasonPanel"));

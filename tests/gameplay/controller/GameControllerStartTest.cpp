@@ -137,6 +137,7 @@ TEST_F(GameControllerStartTest, SurvivalPlaysTheSurvivalLevelWithoutObjectiveTex
 TEST_F(GameControllerStartTest, SwitchingToAMissingPlayerChangesNothing) {
     auto& level = StartScene();
     GameObject* main = level.MainPlayer.Get();
+    log.ExpectError("Player at index-> 3 does not exist !");
     level.SwitchPlayer(3, true);
     EXPECT_TRUE(log.Contains("Player at index-> 3 does not exist !", platform::LogLevel::Error));
     EXPECT_EQ(level.MainPlayer.Get(), main);
@@ -163,6 +164,7 @@ class StartErrorTest : public GameControllerStartTest, public testing::WithParam
 
 TEST_P(StartErrorTest, TheProblemIsReportedAndTheSceneStillLoads) {
     GetParam().edit(*this);
+    if (GetParam().level == platform::LogLevel::Error) log.ExpectError(GetParam().message);
     StartScene();
     Step(2);
     EXPECT_TRUE(log.Contains(GetParam().message, GetParam().level)) << GetParam().message;
