@@ -1,0 +1,53 @@
+#include "AuthorsServerFixture.h"
+
+#include <fstream>
+
+#include "platform/net/WebForm.h"
+
+namespace testing_support {
+
+AuthorsServerFixture::AuthorsServerFixture() : content(assetsDir() / "server") {
+    std::filesystem::copy(GameAssets() / "server", content, std::filesystem::copy_options::recursive);
+    server_ = std::make_unique<authors_server::AuthorsServer>(content, [this](const std::string& line) {
+        const std::lock_guard lock(logMutex_);
+        serverLog_.push_back(line);
+    });
+    EXPECT_GT(server_->Listen("127.0.0.1", 0), 0);
+}
+
+AuthorsServerFixture::~AuthorsServerFixture() {
+    server_->Stop();
+}
+
+platform::WebRequest AuthorsServerFixture::Post(std::string_view path, const Fields& fields) {
+    platform::WebForm form;
+    for (const auto& [name, value] : fields) form.AddField(name, value);
+    auto request = platform::WebRequest::Post(server_->Address() + std::string(path), form);
+    Complete(request);
+    return request;
+}
+
+platform::WebRequest AuthorsServerFixture::Get(std::string_view path) {
+    auto request = platform::WebRequest::Get(server_->Address() + std::string(path));
+    Complete(request);
+    return request;
+}
+
+void AuthorsServerFixture::Complete(platform::WebRequest& request) {
+    request.Send();
+    Step(1);
+    EXPECT_TRUE(request.isDone());
+}
+
+std::vector<std::string> AuthorsServerFixture::ServerLog() {
+    const std::lock_guard lock(logMutex_);
+    return serverLog_;
+}
+
+void AuthorsServerFixture::WriteContent(std::string_view relative, std::string_view text) {
+    const auto file = content / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+}  // namespace testing_support
