@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/net/ServerAddress.h"
+
 namespace app {
 namespace {
 
@@ -32,7 +34,8 @@ std::optional<platform::LogLevel> ParseLevel(const std::string& text) {
 
 const char* CommandLine::Usage() {
     return "usage: ricochet [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME] "
-           "[--input FILE] [--portrait] [--screenshot FRAME:FILE] [--log-level info|warning|error]";
+           "[--server URL] [--region-url URL] [--input FILE] [--portrait] [--screenshot FRAME:FILE] "
+           "[--log-level info|warning|error]";
 }
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -48,8 +51,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             continue;
         }
         const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--assets" ||
-                                flag == "--scene" || flag == "--input" || flag == "--screenshot" ||
-                                flag == "--log-level";
+                                flag == "--scene" || flag == "--input" || flag == "--server" ||
+                                flag == "--region-url" || flag == "--screenshot" || flag == "--log-level";
         if (!takesValue) return {std::nullopt, "unknown option '" + flag + "'"};
         if (i + 1 >= arguments.size()) return {std::nullopt, flag + " needs a value"};
         const std::string& value = arguments[++i];
@@ -63,6 +66,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         } else if (flag == "--scene") {
             if (value.empty()) return {std::nullopt, "--scene needs a scene name"};
             options.scene = value;
+        } else if (flag == "--server" || flag == "--region-url") {
+            if (!platform::ServerAddress::IsWebAddress(value))
+                return {std::nullopt, flag + " needs an http:// or https:// address, not '" + value + "'"};
+            (flag == "--server" ? options.server : options.regionUrl) = value;
         } else if (flag == "--input") {
             if (value.empty()) return {std::nullopt, "--input needs a file name"};
             options.input = value;

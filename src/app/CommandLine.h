@@ -16,8 +16,10 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::string assets = "assets";
     std::string scene = "SplashScreen";
-    std::optional<std::string> input;  ///< a script of touches and key presses to replay by frame
-    bool portrait = false;             ///< a 720 × 1280 screen, which the game reads as portrait
+    std::optional<std::string> input;      ///< a script of touches and key presses to replay by frame
+    std::optional<std::string> server;     ///< the publisher's server instead of the build's
+    std::optional<std::string> regionUrl;  ///< the region endpoint instead of the build's
+    bool portrait = false;                 ///< a 720 × 1280 screen, which the game reads as portrait
     struct Screenshot {
         std::uint64_t frame;  ///< counted from 1
         std::string file;

@@ -17,6 +17,7 @@
 #include "platform/native/ApplicationExit.h"
 #include "platform/native/DesktopServices.h"
 #include "platform/nav/NavigationComponents.h"
+#include "platform/net/ServerAddress.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
 #include "platform/object/Template.h"
@@ -80,6 +81,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
 int RunGame(const CommandLine& options) {
     Log::SetMinimumLevel(options.logLevel);
     if (options.dataDir) DataFolder::Set(*options.dataDir);
+    if (options.server) ServerAddress::SetBase(*options.server);
+    if (options.regionUrl) ServerAddress::SetRegion(*options.regionUrl);
     std::optional<InputScript> script;
     if (options.input && !(script = ReadInputScript(*options.input))) return 2;
 

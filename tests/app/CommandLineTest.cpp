@@ -10,9 +10,10 @@
 using app::CommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const auto parsed =
-        CommandLine::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a",
-                            "--scene", "Showcase", "--input", "moves.txt", "--log-level", "warning"});
+    const auto parsed = CommandLine::Parse(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a", "--scene", "Showcase",
+         "--input", "moves.txt", "--log-level", "warning", "--server", "https://authors.example.com/",
+         "--region-url", "http://127.0.0.1:9/region"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -22,6 +23,8 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.scene, "Showcase");
     EXPECT_EQ(o.input, "moves.txt");
     EXPECT_EQ(o.logLevel, platform::LogLevel::Warning);
+    EXPECT_EQ(o.server, "https://authors.example.com/");
+    EXPECT_EQ(o.regionUrl, "http://127.0.0.1:9/region");
 }
 
 TEST(CommandLine, ReadsTheWindowsFlags) {
@@ -63,6 +66,9 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValues) {
         {{"--screenshot", "12:"}, "FRAME:FILE"},
         {{"--screenshot", "x:shot.png"}, "FRAME:FILE"},
         {{"--headless", "--screenshot", "5:shot.png"}, "--screenshot needs a window"},
+        {{"--server", "ftp://authors.example.com"}, "--server needs an http:// or https:// address"},
+        {{"--server", "authors.example.com"}, "--server needs an http:// or https:// address"},
+        {{"--region-url", "http://"}, "--region-url needs an http:// or https:// address"},
     };
     for (const auto& c : cases) {
         const auto parsed = CommandLine::Parse(c.arguments);

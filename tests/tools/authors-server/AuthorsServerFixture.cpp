@@ -1,6 +1,8 @@
 #include "AuthorsServerFixture.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/net/WebForm.h"
 
@@ -39,9 +41,15 @@ void AuthorsServerFixture::Complete(platform::WebRequest& request) {
     EXPECT_TRUE(request.isDone());
 }
 
-std::vector<std::string> AuthorsServerFixture::ServerLog() {
-    const std::lock_guard lock(logMutex_);
-    return serverLog_;
+std::vector<std::string> AuthorsServerFixture::ServerLog(std::size_t lines) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (true) {
+        {
+            const std::lock_guard lock(logMutex_);
+            if (serverLog_.size() >= lines || std::chrono::steady_clock::now() > giveUp) return serverLog_;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void AuthorsServerFixture::WriteContent(std::string_view relative, std::string_view text) {

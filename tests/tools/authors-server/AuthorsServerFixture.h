@@ -26,8 +26,9 @@ protected:
     /// Posts the form through the engine, as the game does, and steps until the reply is in.
     platform::WebRequest Post(std::string_view path, const Fields& fields);
     platform::WebRequest Get(std::string_view path);
-    /// The server's log lines so far.
-    std::vector<std::string> ServerLog();
+    /// The server's log lines, once there are at least `lines`: a request's line is written after its
+    /// reply went out, so it can lag behind the reply a little.
+    std::vector<std::string> ServerLog(std::size_t lines = 0);
     void WriteContent(std::string_view relative, std::string_view text);
 
     std::filesystem::path content;

@@ -214,12 +214,16 @@ TEST_F(AuthorsServerTest, EachRequestLogsOneLineWithoutTheCredential) {
          {{"ProjectId", "1001"}, {"Signature", "wrong\nline"}, {"Version", "0.1.0"}, {"Platform", "Google"}});
     Get("/region");
 
-    const auto lines = ServerLog();
+    const auto lines = ServerLog(3);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("POST /tvk/fetchproject.php 200"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("Signature=(hidden, 39 characters)"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("-> \"Invalid Signature\""), std::string::npos) << lines[1];
-    EXPECT_NE(lines[2].find("GET /region 200"), std::string::npos) << lines[2];
+    const auto has = [&](std::string_view first, std::string_view second) {
+        return std::ranges::any_of(lines, [&](const std::string& line) {
+            return line.find(first) != std::string::npos && line.find(second) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has("POST /tvk/fetchproject.php 200", "Signature=(hidden, 39 characters)"));
+    EXPECT_TRUE(has("Signature=(hidden, 10 characters)", "-> \"Invalid Signature\""));
+    EXPECT_TRUE(has("GET /region 200", ""));
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find(kSignature), std::string::npos) << line;
         EXPECT_EQ(line.find("wrong"), std::string::npos) << line;
