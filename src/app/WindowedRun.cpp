@@ -9,7 +9,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
-#include "platform/net/WebRequests.h"
 #include "platform/object/Engine.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/GlRenderer.h"
@@ -63,8 +62,6 @@ std::unique_ptr<WindowedRun> WindowedRun::Open(Engine& engine, const CommandLine
     }
     engine.Service<RenderSystem>().UseRenderer(std::move(renderer));
     engine.Service<AudioSystem>().OpenDevice();
-    // Real time runs on in a window: a frame never stops for a slow server.
-    engine.Service<WebRequests>().SetWaitForReplies(false);
     return std::make_unique<WindowedRun>(PassKey{}, engine, options, std::move(window));
 }
 

@@ -70,7 +70,7 @@ void WebRequests::Poll() {
     AbortAbandoned();
     Perform();
     FinishCompleted();
-    while (waitForReplies_ && HasEarlierFrameRequests()) {
+    while (engine_.settings().simulatedClock && HasEarlierFrameRequests()) {
         if (curl_multi_poll(Multi(multi_), nullptr, 0, kWaitSliceMs, nullptr) != CURLM_OK) {
             Log::Error("Web requests: waiting for replies failed; this frame goes on without them");
             return;

@@ -12,9 +12,9 @@ class WebTransfer;
 /// The web requests of one engine on one curl multi handle: curl does the I/O, this service advances it
 /// once per frame before routines resume and hands each finished request its outcome. No thread of ours.
 ///
-/// Headless runs wait in that poll for every request sent in an earlier frame (each up to its time-out),
-/// so a request sent in frame n is complete when frame n + 1 polls it, however fast the simulated clock
-/// runs: a scripted run gives the same frames every time. A window never waits.
+/// On a simulated clock (headless runs, tests) that poll waits for every request sent in an earlier frame
+/// (each up to its time-out), so a request sent in frame n is complete when frame n + 1 polls it, however
+/// fast the clock runs: a scripted run gives the same frames every time. A window never waits.
 class WebRequests {
 public:
     explicit WebRequests(Engine& engine);
@@ -27,8 +27,6 @@ public:
     /// Ends an in-flight transfer now, with `reason` as its error text.
     void Abort(WebTransfer& transfer, std::string reason);
 
-    /// Whether a frame waits for the replies of earlier frames' requests (headless, the default).
-    void SetWaitForReplies(bool wait) { waitForReplies_ = wait; }
     std::size_t InFlight() const { return active_.size(); }
 
     /// The frame's poll: aborts what nobody waits for any more, moves curl on, finishes what completed.
@@ -44,7 +42,6 @@ private:
     Engine& engine_;
     void* multi_;  ///< the CURLM handle, kept out of this header
     std::vector<std::shared_ptr<WebTransfer>> active_;
-    bool waitForReplies_ = true;
     int hook_;
 };
 

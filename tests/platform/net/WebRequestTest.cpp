@@ -173,13 +173,14 @@ TEST_F(WebRequestTest, ARequestSentInOneFrameIsCompleteWhenTheNextFramePollsIt) 
 TEST_F(WebRequestTest, AWindowedRunNeverWaitsForAReply) {
     server.Get("/stall", Stall());
     Listen();
-    engine().Service<WebRequests>().SetWaitForReplies(false);
-    Fetcher* fetcher = AddFetcher(Url("/stall"));
+    Engine windowed(EngineSettings{.assets = assetsDir(), .simulatedClock = false}, registry);
+    WebRequest request = WebRequest::Get(Url("/stall"));
+    request.Send();
 
-    Step(5);
+    for (int frame = 0; frame < 5; ++frame) windowed.Step(kFrame);
 
-    EXPECT_FALSE(fetcher->resumed);
-    EXPECT_EQ(engine().Service<WebRequests>().InFlight(), 1u);
+    EXPECT_FALSE(request.isDone());
+    EXPECT_EQ(windowed.Service<WebRequests>().InFlight(), 1u);
 }
 
 TEST_F(WebRequestTest, ARequestEndsWithTheObjectOrSceneOfItsRoutine) {
@@ -213,11 +214,11 @@ TEST_F(WebRequestTest, ARequestEndsWithTheObjectOrSceneOfItsRoutine) {
 TEST_F(WebRequestTest, TheEngineShuttingDownAbortsWhatIsInFlight) {
     server.Get("/stall", Stall());
     Listen();
-    auto own = std::make_unique<Engine>(EngineSettings{assetsDir()}, registry);
+    auto own =
+        std::make_unique<Engine>(EngineSettings{.assets = assetsDir(), .simulatedClock = false}, registry);
     WebRequest request = WebRequest::Get(Url("/stall"));
     request.Send();
-    own->Service<WebRequests>().SetWaitForReplies(false);
-    own->Step(1.0 / 60.0);  // connected, waiting for the reply
+    own->Step(kFrame);  // connected, waiting for the reply
 
     own.reset();
 
