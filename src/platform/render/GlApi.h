@@ -49,6 +49,7 @@ namespace platform {
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \
     X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                     \
     X(PFNGLREADPIXELSPROC, ReadPixels)                           \
+    X(PFNGLSCISSORPROC, Scissor)                                 \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                           \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                     \

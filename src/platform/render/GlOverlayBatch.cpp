@@ -28,14 +28,22 @@ GlOverlayBatch::GlOverlayBatch(const GlApi& gl)
 void GlOverlayBatch::Append(Source source, std::initializer_list<const Vertex*> vertices) {
     const bool image = source.kind == Source::Kind::Image, glyphs = source.kind == Source::Kind::Glyphs;
     Run* run = runs_.empty() ? nullptr : &runs_.back();
-    const bool fits = run != nullptr && (!image || run->image == 0 || run->image == source.texture) &&
+    const bool fits = run != nullptr && run->scissor == scissor_ &&
+                      (!image || run->image == 0 || run->image == source.texture) &&
                       (!glyphs || run->glyphs == 0 || run->glyphs == source.texture);
-    if (!fits) run = &runs_.emplace_back();
+    if (!fits) {
+        run = &runs_.emplace_back();
+        run->scissor = scissor_;
+    }
     if (image) run->image = source.texture;
     if (glyphs) run->glyphs = source.texture;
     run->count += static_cast<GLsizei>(vertices.size());
     const auto kind = static_cast<float>(source.kind);
     for (const Vertex* vertex : vertices) vertices_.push_back({*vertex, kind});
+}
+
+void GlOverlayBatch::SetScissor(const std::optional<glm::ivec4>& box) {
+    scissor_ = box;
 }
 
 void GlOverlayBatch::AddTriangle(Source source, const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -55,6 +63,12 @@ int GlOverlayBatch::Flush() {
                   vertices_.data(), GL_STREAM_DRAW);
     GLint first = 0;
     for (const Run& run : runs_) {
+        if (run.scissor) {
+            gl.Enable(GL_SCISSOR_TEST);
+            gl.Scissor(run.scissor->x, run.scissor->y, run.scissor->z, run.scissor->w);
+        } else {
+            gl.Disable(GL_SCISSOR_TEST);
+        }
         gl.ActiveTexture(GL_TEXTURE1);
         gl.BindTexture(GL_TEXTURE_2D, run.glyphs);
         gl.ActiveTexture(GL_TEXTURE0);
@@ -62,10 +76,12 @@ int GlOverlayBatch::Flush() {
         gl.DrawArrays(GL_TRIANGLES, first, run.count);
         first += run.count;
     }
+    gl.Disable(GL_SCISSOR_TEST);
     gl.BindVertexArray(0);
     const int calls = static_cast<int>(runs_.size());
     vertices_.clear();
     runs_.clear();
+    scissor_.reset();
     return calls;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -32,6 +33,9 @@ public:
 
     explicit GlOverlayBatch(const GlApi& gl);
 
+    /// Triangles added from here on are cut to this scissor box (GL window pixels: x, y from the bottom
+    /// left, width, height), or not cut for none. A change starts a new call.
+    void SetScissor(const std::optional<glm::ivec4>& box);
     void AddTriangle(Source source, const Vertex& a, const Vertex& b, const Vertex& c);
     /// Corners in order around the quad.
     void AddQuad(Source source, const std::array<Vertex, 4>& corners);
@@ -49,6 +53,7 @@ private:
         GLuint image = 0;
         GLuint glyphs = 0;
         GLsizei count = 0;
+        std::optional<glm::ivec4> scissor;
     };
 
     void Append(Source source, std::initializer_list<const Vertex*> vertices);
@@ -58,6 +63,7 @@ private:
     GlObject buffer_;
     std::vector<StoredVertex> vertices_;
     std::vector<Run> runs_;
+    std::optional<glm::ivec4> scissor_;
 };
 
 }  // namespace platform

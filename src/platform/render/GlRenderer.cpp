@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -279,6 +280,15 @@ void GlRenderer::DrawLine(std::span<const glm::vec3> points, float width, glm::v
 void GlRenderer::DrawSprite(const Sprite& sprite) {
     const auto corners = SpriteQuad::Corners(sprite, cameraRight_, cameraUp_);
     world_.AddQuad(ImageSource(sprite.texture), Quad(corners, {0, 0}, {1, 1}, sprite.colour));
+}
+
+void GlRenderer::SetUiClip(const std::optional<Rect>& clip) {
+    if (!clip) return ui_.SetScissor(std::nullopt);
+    // Whole pixels that cover the rect; GL counts rows from the bottom.
+    const glm::ivec2 min(glm::floor(clip->Min()));
+    const glm::ivec2 max(glm::ceil(clip->Max()));
+    const glm::ivec2 size = glm::max(max - min, glm::ivec2(0));
+    ui_.SetScissor(glm::ivec4(min.x, viewport_.y - min.y - size.y, size.x, size.y));
 }
 
 void GlRenderer::DrawUiRect(const UiRect& rect) {

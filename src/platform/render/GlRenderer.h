@@ -38,6 +38,7 @@ public:
     void DrawMesh(MeshHandle mesh, const glm::mat4& model, const Material& material) override;
     void DrawLine(std::span<const glm::vec3> points, float width, glm::vec4 colour) override;
     void DrawSprite(const Sprite& sprite) override;
+    void SetUiClip(const std::optional<Rect>& clip) override;
     void DrawUiRect(const UiRect& rect) override;
     void DrawUiImage(const UiRect& rect, const ImageFill& fill) override;
     void DrawText(std::span<const TextRun> runs, const TextStyle& style, const Rect& rect) override;

@@ -21,6 +21,7 @@ public:
     void DrawMesh(MeshHandle, const glm::mat4&, const Material&) override {}
     void DrawLine(std::span<const glm::vec3>, float, glm::vec4) override {}
     void DrawSprite(const Sprite&) override {}
+    void SetUiClip(const std::optional<Rect>&) override {}
     void DrawUiRect(const UiRect&) override {}
     void DrawUiImage(const UiRect&, const ImageFill&) override {}
     void DrawText(std::span<const TextRun>, const TextStyle&, const Rect&) override {}

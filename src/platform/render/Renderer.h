@@ -55,6 +55,9 @@ public:
     /// A band `width` world units wide through the points, turned towards the camera.
     virtual void DrawLine(std::span<const glm::vec3> points, float width, glm::vec4 colour) = 0;
     virtual void DrawSprite(const Sprite& sprite) = 0;
+    /// UI draws from here on show only inside `clip` (pixels from the top left), or everywhere for none;
+    /// a scroll view's viewport cuts its rows this way. Each frame starts with none.
+    virtual void SetUiClip(const std::optional<Rect>& clip) = 0;
     virtual void DrawUiRect(const UiRect& rect) = 0;
     virtual void DrawUiImage(const UiRect& rect, const ImageFill& fill) = 0;
     /// Laid out with Fonts(), exactly as TextLayout measures it.

@@ -28,6 +28,7 @@ public:
     void OnPointerMove(const PointerEventData& pointer) override;
     void OnPointerUp(const PointerEventData& pointer) override;
     void OnPointerCancel(int pointerId) override;
+    bool TakesDrags() const override { return true; }
 
 private:
     void Release();

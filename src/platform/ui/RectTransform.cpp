@@ -5,6 +5,8 @@
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace platform {
 namespace {
@@ -38,7 +40,8 @@ Rect RectTransform::Place(const Rect& parent, float scale) const {
     const glm::vec2 parentSize{parent.width, parent.height};
     const glm::vec2 low = anchorMin * parentSize;
     const glm::vec2 high = anchorMax * parentSize;
-    const glm::vec2 size = high - low + sizeDelta * scale;
+    glm::vec2 size = high - low + sizeDelta * scale;
+    if (const auto* fitter = GetComponent<ContentSizeFitter>()) size = fitter->Fit(size, scale);
     const glm::vec2 pivotAt = low + (high - low) * pivot + anchoredPosition * scale;
     const glm::vec2 bottomLeft = pivotAt - size * pivot;
     return {parent.x + bottomLeft.x, parent.y + parent.height - bottomLeft.y - size.y, size.x, size.y};
@@ -46,7 +49,16 @@ Rect RectTransform::Place(const Rect& parent, float scale) const {
 
 Rect RectTransform::Layout(const GameObject& object, const Rect& parent, float scale) {
     const auto* layout = object.GetComponent<RectTransform>();
-    return layout != nullptr ? layout->Place(parent, scale) : parent;
+    if (layout == nullptr) return parent;
+    if (auto placed = LayoutGroup::PlacedRect(object, parent, scale)) return *placed;
+    return layout->Place(parent, scale);
+}
+
+glm::vec2 RectTransform::PreferredSizeOf(const GameObject& object) {
+    const auto* layout = object.GetComponent<RectTransform>();
+    const glm::vec2 size = layout != nullptr ? layout->sizeDelta : glm::vec2(0.0f);
+    const auto* fitter = object.GetComponent<ContentSizeFitter>();
+    return fitter != nullptr ? fitter->Fit(size, 1.0f) : size;
 }
 
 Rect RectTransform::screenRect() const {

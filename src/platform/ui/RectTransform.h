@@ -29,10 +29,14 @@ public:
     }
 
     /// This rect given the parent's, both in screen pixels (origin top left, y down); `scale` is the
-    /// canvas's pixels per canvas unit.
+    /// canvas's pixels per canvas unit. A ContentSizeFitter on the object sizes its fitted axes.
     Rect Place(const Rect& parent, float scale) const;
-    /// Where `object` lies given its parent's rect: its RectTransform's placement, or the parent's rect.
+    /// Where `object` lies given its parent's rect: where the parent's layout group puts it, else its
+    /// RectTransform's placement, else the parent's rect.
     static Rect Layout(const GameObject& object, const Rect& parent, float scale);
+    /// The size in canvas units a layout group gives the object: its `sizeDelta`, with the axes its
+    /// ContentSizeFitter fits taken from its own group.
+    static glm::vec2 PreferredSizeOf(const GameObject& object);
 
     /// The rect on the screen of the current engine now, in pixels from the top left, y down. Walks up to
     /// the canvas, so the cost grows with the depth; outside any canvas the screen is the parent.

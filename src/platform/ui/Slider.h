@@ -49,6 +49,7 @@ public:
     void Awake() override;
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnPointerMove(const PointerEventData& pointer) override;
+    bool TakesDrags() const override { return true; }
 
 private:
     float Fit(float value) const;

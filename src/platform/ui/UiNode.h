@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/Rect.h"
 
 namespace platform {
@@ -15,6 +17,11 @@ struct UiNode {
     float alpha = 1.0f;
     /// False when a canvas group at or above the object lets touches through.
     bool blocksRaycasts = true;
+    /// The overlap of the RectMasks at and above the object: only what lies inside shows and takes
+    /// touches. None when no mask is above.
+    std::optional<Rect> clip;
+
+    bool Contains(glm::vec2 point) const;
 };
 
 }  // namespace platform

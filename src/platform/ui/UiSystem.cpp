@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <glm/geometric.hpp>
+
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/object/Engine.h"
@@ -18,11 +20,6 @@
 
 namespace platform {
 namespace {
-
-bool Contains(const Rect& rect, glm::vec2 point) {
-    return point.x >= rect.x && point.x < rect.x + rect.width && point.y >= rect.y &&
-           point.y < rect.y + rect.height;
-}
 
 bool IsRaycastTarget(const GameObject& object) {
     const auto graphics = object.GetComponents<Graphic>();
@@ -84,7 +81,25 @@ void UiSystem::PointerDown(glm::vec2 screenPoint, int pointerId) {
 
 void UiSystem::PointerMove(glm::vec2 screenPoint, int pointerId) {
     PointerEventData event;
-    if (PointerTarget* target = Pressed(pointerId, ToUi(screenPoint), event)) target->OnPointerMove(event);
+    PointerTarget* target = Pressed(pointerId, ToUi(screenPoint), event);
+    if (target != nullptr) DragHolder(*target, event)->OnPointerMove(event);
+}
+
+PointerTarget* UiSystem::DragHolder(PointerTarget& target, PointerEventData& event) {
+    if (target.TakesDrags() || glm::distance(event.position, event.pressPosition) < kDragThreshold)
+        return &target;
+    for (const Transform* t = target.gameObject()->transform().parent(); t != nullptr; t = t->parent()) {
+        for (PointerTarget* above : t->gameObject()->GetComponents<PointerTarget>()) {
+            if (!above->enabled() || !above->TakesDrags()) continue;
+            target.OnPointerCancel(event.pointerId);
+            presses_[event.pointerId].target = above;
+            above->OnPointerDown(
+                PointerEventData{event.pointerId, event.pressPosition, event.pressPosition, true});
+            event.over = true;
+            return above;
+        }
+    }
+    return &target;
 }
 
 void UiSystem::PointerUp(glm::vec2 screenPoint, int pointerId) {
@@ -142,7 +157,9 @@ void UiSystem::DrawCanvas(const Canvas& canvas, Renderer& renderer) {
     UiTree::Collect(canvas, screen, nodes_);
     const Tints tints = TintsOf(nodes_);
     const float scale = canvas.scaleFactor(screen);
+    std::optional<Rect> clip;
     for (const UiNode& node : nodes_) {
+        if (node.clip != clip) renderer.SetUiClip(clip = node.clip);
         for (const Graphic* graphic : node.object->GetComponents<Graphic>()) {
             if (!graphic->enabled()) continue;
             const glm::vec4 multiply = TintOf(tints, *graphic) * glm::vec4(1.0f, 1.0f, 1.0f, node.alpha);
@@ -150,6 +167,7 @@ void UiSystem::DrawCanvas(const Canvas& canvas, Renderer& renderer) {
             graphic->Draw(UiDrawContext{renderer, render_, node.rect, multiply, scale});
         }
     }
+    if (clip) renderer.SetUiClip(std::nullopt);
 }
 
 GameObject* UiSystem::HitAt(glm::vec2 uiPoint) {
@@ -163,8 +181,7 @@ GameObject* UiSystem::HitAt(glm::vec2 uiPoint) {
 GameObject* UiSystem::HitIn(const Canvas& canvas, glm::vec2 uiPoint) {
     UiTree::Collect(canvas, screenSize(), nodes_);
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
-        if (it->blocksRaycasts && Contains(it->rect, uiPoint) && IsRaycastTarget(*it->object))
-            return it->object;
+        if (it->blocksRaycasts && it->Contains(uiPoint) && IsRaycastTarget(*it->object)) return it->object;
     }
     return nullptr;
 }

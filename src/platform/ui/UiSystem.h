@@ -27,13 +27,17 @@ class Renderer;
 /// before its children and siblings in order, so later means on top. A touch goes to the top-most
 /// enabled graphic with `raycastTarget` under it, and from there to the nearest active, enabled widget
 /// at or above that graphic; what lies beneath never sees it. A canvas group that is not interactable
-/// blocks touches without acting on them; one that does not block raycasts lets them through.
+/// blocks touches without acting on them; one that does not block raycasts lets them through. A press
+/// that travels `kDragThreshold` on a widget that does not take drags moves to the nearest one above it
+/// that does (a scroll view), the first widget seeing it cancelled.
 ///
 /// Screen points are pixels from the bottom-left, y up, as `Input` reports touches.
 class UiSystem {
 public:
     /// The pointer of `Click`, apart from every finger.
     static constexpr int kClickPointer = -1;
+    /// Screen pixels a press must travel before it counts as a drag.
+    static constexpr float kDragThreshold = 10.0f;
 
     explicit UiSystem(Engine& engine);
     ~UiSystem();
@@ -74,6 +78,8 @@ private:
     void UpAt(glm::vec2 uiPoint, int pointerId);
     /// The pointer's press and its event at `uiPoint`, or nullptr when its target is gone.
     PointerTarget* Pressed(int pointerId, glm::vec2 uiPoint, PointerEventData& event);
+    /// The widget that now holds the pointer's press, once it has travelled far enough to be a drag.
+    PointerTarget* DragHolder(PointerTarget& target, PointerEventData& event);
     glm::vec2 ToUi(glm::vec2 screenPoint) const;
     glm::vec2 screenSize() const;
     void ReadTouches();

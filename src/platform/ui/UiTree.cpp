@@ -1,28 +1,40 @@
 #include "platform/ui/UiTree.h"
 
+#include <glm/common.hpp>
+
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {
 
+Rect Overlap(const Rect& a, const Rect& b) {
+    const glm::vec2 min = glm::max(a.Min(), b.Min());
+    const glm::vec2 max = glm::max(min, glm::min(a.Max(), b.Max()));
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 class Walk {
 public:
     Walk(float scale, std::vector<UiNode>& nodes) : scale_(scale), nodes_(nodes) {}
 
-    void Visit(GameObject& object, const Rect& rect, float alpha, bool blocks) {
+    void Visit(GameObject& object, const Rect& rect, float alpha, bool blocks, std::optional<Rect> clip) {
         for (const auto* group : object.GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
             alpha *= group->alpha;
             blocks = blocks && group->blocksRaycasts;
         }
-        nodes_.push_back({&object, rect, alpha, blocks});
+        // The mask's own graphics show whole; it cuts only what lies below it.
+        nodes_.push_back({&object, rect, alpha, blocks, clip});
+        if (const auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->enabled())
+            clip = clip ? Overlap(*clip, rect) : rect;
         for (const Transform* child : object.transform().children()) {
             GameObject& next = *child->gameObject();
             if (!next.activeInHierarchy() || HasDisabledCanvas(next)) continue;
-            Visit(next, RectTransform::Layout(next, rect, scale_), alpha, blocks);
+            Visit(next, RectTransform::Layout(next, rect, scale_), alpha, blocks, clip);
         }
     }
 
@@ -41,7 +53,7 @@ private:
 void UiTree::Collect(const Canvas& canvas, glm::vec2 screenSize, std::vector<UiNode>& nodes) {
     nodes.clear();
     Walk(canvas.scaleFactor(screenSize), nodes)
-        .Visit(*canvas.gameObject(), Rect{0.0f, 0.0f, screenSize.x, screenSize.y}, 1.0f, true);
+        .Visit(*canvas.gameObject(), Rect{0.0f, 0.0f, screenSize.x, screenSize.y}, 1.0f, true, std::nullopt);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
         calls.push_back("DrawSprite");
         sprites.push_back(sprite);
     }
+    void SetUiClip(const std::optional<platform::Rect>&) override { calls.push_back("SetUiClip"); }
     void DrawUiRect(const platform::UiRect&) override { calls.push_back("DrawUiRect"); }
     void DrawUiImage(const platform::UiRect&, const platform::ImageFill&) override {
         calls.push_back("DrawUiImage");

@@ -19,6 +19,9 @@ public:
         /// Texts only: the runs' text and colour, and the style.
         std::vector<std::pair<std::string, glm::vec4>> runs;
         platform::TextStyle style{};
+        /// The UI clip in force when it was drawn.
+        std::optional<platform::Rect> clip;
+        platform::Rect uv{};
     };
 
     std::vector<Drawn> drawn;
@@ -27,11 +30,12 @@ public:
     void DestroyMesh(platform::MeshHandle) override {}
     void DestroyTexture(platform::TextureHandle) override {}
     void SetLight(const platform::DirectionalLight&) override {}
-    void BeginFrame(glm::vec4, glm::ivec2) override {}
     void SetCamera(const glm::mat4&, const glm::mat4&) override {}
     void DrawMesh(platform::MeshHandle, const glm::mat4&, const platform::Material&) override {}
     void DrawLine(std::span<const glm::vec3>, float, glm::vec4) override {}
     void DrawSprite(const platform::Sprite&) override {}
+    void BeginFrame(glm::vec4, glm::ivec2) override { clip_.reset(); }
+    void SetUiClip(const std::optional<platform::Rect>& clip) override { clip_ = clip; }
     void DrawUiRect(const platform::UiRect& rect) override { drawn.push_back(Quad(rect)); }
     void DrawUiImage(const platform::UiRect& rect, const platform::ImageFill& fill) override {
         drawn.push_back(Quad(rect));
@@ -43,6 +47,7 @@ public:
         text.rect = rect;
         for (const auto& run : runs) text.runs.emplace_back(std::string(run.text), run.colour);
         text.style = style;
+        text.clip = clip_;
         drawn.push_back(std::move(text));
     }
     void EndFrame() override {}
@@ -58,8 +63,10 @@ public:
     }
 
 protected:
-    static Drawn Quad(const platform::UiRect& rect) {
+    Drawn Quad(const platform::UiRect& rect) const {
         Drawn quad;
+        quad.clip = clip_;
+        quad.uv = rect.uv;
         quad.rect = rect.rect;
         quad.colour = rect.colour;
         quad.texture = rect.texture;
@@ -70,4 +77,7 @@ protected:
         ++texturesMade;
         return {static_cast<std::uint32_t>(texturesMade), 1};
     }
+
+private:
+    std::optional<platform::Rect> clip_;
 };
