@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/log/Log.h"
+#include "platform/object/ContentFile.h"
 #include "platform/object/JsonFieldReader.h"
 #include "platform/object/JsonValue.h"
 #include "platform/object/Resources.h"
@@ -16,6 +17,8 @@ namespace {
 
 // A looping clip fires its events once per loop; a floor on the length bounds the loops one frame crosses.
 constexpr float kShortestClip = 0.001f;
+
+constexpr std::string_view kExpected = "a JSON object with parameters, states, transitions and clips";
 
 const JsonValue* Member(const JsonValue* node, const char* key) {
     if (node == nullptr || !node->is_object()) return nullptr;
@@ -246,19 +249,10 @@ std::shared_ptr<AnimatorController> AnimatorController::FromResource(Resources& 
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text,
                                                               const std::string& displayName) {
-    std::string error;
-    auto parsed = ParseJson(text, error);
-    if (!parsed) {
-        Log::Error(displayName + ": " + error);
-        return nullptr;
-    }
-    JsonValue& root = *parsed;
-    if (!root.is_object()) {
-        Log::Error(displayName + ": expected a JSON object with parameters, states, transitions and clips");
-        return nullptr;
-    }
+    const auto root = ContentFile::Parse(text, displayName, kExpected);
+    if (!root) return nullptr;
     auto controller = std::make_shared<AnimatorController>();
-    Reader reader(*controller, root);
+    Reader reader(*controller, *root);
     if (reader.Read()) return controller;
     for (const auto& problem : reader.problems()) Log::Error(displayName + ": " + problem);
     return nullptr;

@@ -19,6 +19,7 @@
 #include "platform/object/EnumNames.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+#include "platform/object/TemplateReference.h"
 
 namespace platform {
 
@@ -105,6 +106,8 @@ public:
     virtual void VisitOptional(std::string_view name, const OptionalAccess& value) = 0;
     virtual void VisitReference(std::string_view name, const ReferenceAccess& value) = 0;
     virtual void VisitEvent(std::string_view name, AuthoredEvent& value) = 0;
+    /// Visitors that only see text take a template field as its resource path.
+    virtual void VisitTemplate(std::string_view name, TemplateReference& value) { Visit(name, value.path); }
 
     template <class T>
     void operator()(std::string_view name, T& value);
@@ -204,6 +207,8 @@ void FieldVisitor::operator()(std::string_view name, T& value) {
         VisitReference(name, MakeReferenceAccess(value));
     } else if constexpr (std::is_same_v<T, AuthoredEvent>) {
         VisitEvent(name, value);
+    } else if constexpr (std::is_same_v<T, TemplateReference>) {
+        VisitTemplate(name, value);
     } else if constexpr (HasFields<T>) {
         VisitRecord(name, MakeRecordAccess(value));
     } else {

@@ -207,6 +207,13 @@ void JsonFieldReader::VisitReference(std::string_view name, const ReferenceAcces
         Problem(name, "object '" + id + "' has no component of the referenced type");
 }
 
+void JsonFieldReader::VisitTemplate(std::string_view name, TemplateReference& value) {
+    Visit(name, value.path);
+    if (context_.resolver == nullptr || Find(name) == nullptr || value.path.empty()) return;
+    std::string reason;
+    if (!context_.resolver->CheckTemplate(value.path, reason)) Problem(name, reason);
+}
+
 void JsonFieldReader::VisitEvent(std::string_view name, AuthoredEvent& value) {
     const JsonValue* v = Find(name);
     if (v == nullptr || context_.resolver == nullptr) return;

@@ -38,6 +38,7 @@ public:
     void VisitOptional(std::string_view name, const OptionalAccess& value) override;
     void VisitReference(std::string_view name, const ReferenceAccess& value) override;
     void VisitEvent(std::string_view name, AuthoredEvent& value) override;
+    void VisitTemplate(std::string_view name, TemplateReference& value) override;
 
 private:
     /// Reads the one value `element` for fields with an empty name.

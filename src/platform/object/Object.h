@@ -5,6 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/object/TemplateInstance.h"
+
 namespace platform {
 
 class Component;
@@ -40,6 +45,12 @@ public:
     /// Creates the objects of a template under `parent` (or at the root of the active scene) and returns
     /// its root object; nullptr for an empty template.
     static GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
+    /// Creates the objects of a template under `parent` (or at the root of the active scene) with its
+    /// first root at this world pose, the other roots keeping their places relative to it; returns every
+    /// root. A pose that is not finite or a template that makes nothing gives an empty instance and an
+    /// error. The objects get Awake and OnEnable before this returns.
+    static TemplateInstance Instantiate(const Template& source, const glm::vec3& position,
+                                        const glm::quat& rotation, Transform* parent = nullptr);
 
     /// The first component of type T in the loaded scenes, in creation order.
     template <class T>

@@ -1,10 +1,21 @@
+#include "platform/log/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/IsFinite.h"
 #include "platform/object/Object.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Template.h"
 
 namespace platform {
+namespace {
+
+TemplateInstance CreateInstance(const Template& source, Transform* parent) {
+    Engine& engine = Engine::Current();
+    const int scene = parent != nullptr ? parent->gameObject()->scene() : engine.activeScene();
+    return {source.Create(engine, scene, parent)};
+}
+
+}  // namespace
 
 void Object::Destroy(Object* target) {
     if (target == nullptr) return;
@@ -31,10 +42,24 @@ void Object::DontDestroyOnLoad(GameObject* target) {
 }
 
 GameObject* Object::Instantiate(const Template& source, Transform* parent) {
+    return CreateInstance(source, parent).root();
+}
+
+TemplateInstance Object::Instantiate(const Template& source, const glm::vec3& position,
+                                     const glm::quat& rotation, Transform* parent) {
+    if (!IsFinite(position) || !IsFinite(rotation) || glm::dot(rotation, rotation) == 0.0f) {
+        Log::Error("Instantiate '" + source.displayName() + "': the position or rotation is not finite");
+        return {};
+    }
     Engine& engine = Engine::Current();
-    const int scene = parent != nullptr ? parent->gameObject()->scene() : engine.activeScene();
-    const auto roots = source.Create(engine, scene, parent);
-    return roots.empty() ? nullptr : roots.front();
+    // One batch around creation and placement, so Awake already sees the instance where it is put.
+    engine.BeginBatch();
+    TemplateInstance instance = CreateInstance(source, parent);
+    instance.Place(position, glm::normalize(rotation));
+    engine.EndBatch();
+    if (instance.empty())
+        Log::Error("Instantiate '" + source.displayName() + "': the template made no object");
+    return instance;
 }
 
 void Object::VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) {
