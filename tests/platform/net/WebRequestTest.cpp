@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
 #include "LoopbackFixture.h"
 #include "platform/net/WebForm.h"
 #include "platform/net/WebRequest.h"
@@ -51,6 +54,27 @@ std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
     std::ranges::sort(names);
     return names;
 }
+
+/// A certificate for 127.0.0.1 that nobody vouches for: what a server in the middle would show.
+struct SelfSignedCertificate {
+    SelfSignedCertificate() : key(EVP_RSA_gen(2048)), certificate(X509_new()) {
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, key, EVP_sha256());
+    }
+    ~SelfSignedCertificate() {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+    EVP_PKEY* key;
+    X509* certificate;
+};
 
 class WebRequestTest : public LoopbackFixture {
 protected:
@@ -140,6 +164,23 @@ TEST_F(WebRequestTest, ARefusedConnectionIsATransportError) {
     EXPECT_EQ(request.responseCode(), 0);
     EXPECT_TRUE(request.text().empty());
     EXPECT_TRUE(log.Contains("Web request GET " + url + " failed", LogLevel::Warning));
+}
+
+TEST_F(WebRequestTest, AServerWhoseCertificateCannotBeVerifiedIsRefused) {
+    SelfSignedCertificate certificate;
+    httplib::SSLServer tls(certificate.certificate, certificate.key);
+    tls.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("should not be read", "text/plain");
+    });
+    authors_server::HttpListener listener(tls);
+    const int port = listener.Listen("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+
+    WebRequest request = WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/");
+    Complete(request);
+
+    EXPECT_NE(request.error().find("SSL certificate problem"), std::string::npos) << request.error();
+    EXPECT_TRUE(request.text().empty());
 }
 
 TEST_F(WebRequestTest, AStalledServerEndsInTheTimeOutTheCallerSet) {
