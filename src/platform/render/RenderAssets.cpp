@@ -45,6 +45,11 @@ TextureHandle RenderAssets::Texture(std::string_view path) {
     return texture;
 }
 
+glm::ivec2 RenderAssets::TextureSize(std::string_view path) const {
+    const auto it = textureSizes_.find(path);
+    return it != textureSizes_.end() ? it->second : glm::ivec2(0);
+}
+
 TextureHandle RenderAssets::Picture(const void* owner, const std::shared_ptr<const Image>& picture) {
     if (!picture) {
         ReleasePicture(owner);
@@ -87,7 +92,10 @@ TextureHandle RenderAssets::LoadTexture(std::string_view path) {
         return {};
     }
     const std::optional<Image> image = ImageDecoder::DecodeFile(*file);
-    return image ? renderer_.CreateTexture(*image) : TextureHandle{};
+    if (!image) return {};
+    const TextureHandle texture = renderer_.CreateTexture(*image);
+    if (texture) textureSizes_.emplace(std::string(path), glm::ivec2(image->width, image->height));
+    return texture;
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <glm/vec2.hpp>
+
 #include "platform/render/MeshData.h"
 #include "platform/render/RenderHandle.h"
 #include "platform/storage/Image.h"
@@ -26,6 +28,8 @@ public:
     MeshHandle Mesh(std::string_view name);
     /// A PNG or JPEG file's resource path; none for an empty path.
     TextureHandle Texture(std::string_view path);
+    /// The pixel size of a texture `Texture` made from this path; zero for one it could not make.
+    glm::ivec2 TextureSize(std::string_view path) const;
     /// A picture made at run time (a downloaded image, a video's latest frame) for one owner: uploaded when
     /// first asked for, and again only when the owner hands in another picture, whose texture then
     /// replaces the old one. None for no picture.
@@ -53,6 +57,7 @@ private:
     Resources& resources_;
     Cache<MeshHandle> meshes_;
     Cache<TextureHandle> textures_;
+    Cache<glm::ivec2> textureSizes_;
     std::unordered_map<const void*, Uploaded> pictures_;
 };
 

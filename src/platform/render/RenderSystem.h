@@ -47,6 +47,7 @@ public:
     /// Shared by name; see RenderAssets.
     MeshHandle Mesh(std::string_view name) { return assets_->Mesh(name); }
     TextureHandle Texture(std::string_view path) { return assets_->Texture(path); }
+    glm::ivec2 TextureSize(std::string_view path) const { return assets_->TextureSize(path); }
     TextureHandle Picture(const void* owner, const std::shared_ptr<const Image>& picture) {
         return assets_->Picture(owner, picture);
     }

@@ -6,11 +6,13 @@
 
 namespace platform {
 
-/// Whether an image shows whole or only the part its fill amount says.
-enum class ImageType { Simple, Filled };
+/// Whether an image shows whole, sliced in nine (corners kept, edges and middle stretched) or only the
+/// part its fill amount says.
+enum class ImageType { Simple, Sliced, Filled };
 
 constexpr auto EnumNames(ImageType) {
-    return std::array{EnumEntry{ImageType::Simple, "Simple"}, EnumEntry{ImageType::Filled, "Filled"}};
+    return std::array{EnumEntry{ImageType::Simple, "Simple"}, EnumEntry{ImageType::Sliced, "Sliced"},
+                      EnumEntry{ImageType::Filled, "Filled"}};
 }
 
 }  // namespace platform
