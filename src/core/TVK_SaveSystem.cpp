@@ -73,7 +73,7 @@ void TVK_SaveSystem::LoadProgress() {
         return;
     }
     const std::string path = GetSavePath();
-    if (!platform::FileSystem::Exists(path)) {
+    if (platform::FileSystem::IsMissing(path)) {
         if (SaveProgress()) SharedUtils::ShowMessage_TVK("Game save file successfully created at: " + path);
         return;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -199,6 +200,15 @@ TEST_F(SavedProgress, AFileThatCannotBeReadIsKeptWhileTheRunPlaysOnTheDefaults) 
     Restart();  // the disk reads again: the progress is back and saves go on
     EXPECT_EQ(SaveData::Instance()->Coins, 120);
     EXPECT_TRUE(TVK_SaveSystem::SaveProgress());
+}
+
+TEST_F(SavedProgress, ASaveFileThatCannotBeExaminedIsNotTakenForAMissingOne) {
+    std::filesystem::create_symlink(SavePath().filename(), SavePath());  // a link to itself
+    GameManager::Instance().InitializeGame();
+    log.ExpectError("FileSystem: cannot read '" + SavePath().string() + "'");
+    log.ExpectError("the save file " + SavePath().string() + " cannot be read");
+    EXPECT_FALSE(log.Contains("successfully created"));
+    EXPECT_TRUE(std::filesystem::is_symlink(SavePath())) << "replaced by a new save";
 }
 
 TEST_F(SavedProgress, DeletingAFileThatCannotBeReadAllowsSavingAgain) {

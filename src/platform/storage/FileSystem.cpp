@@ -90,6 +90,11 @@ bool FileSystem::Exists(const fs::path& path) {
     return error ? Fail("examine", path, error.message()) : exists;
 }
 
+bool FileSystem::IsMissing(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
 std::optional<std::string> FileSystem::ReadText(const fs::path& path) {
     return ReadWhole<std::string>(path);
 }

@@ -15,6 +15,9 @@ class FileSystem {
 public:
     /// False for a missing path, and for one that cannot be examined (logged).
     static bool Exists(const std::filesystem::path& path);
+    /// True only when the path is known not to exist: one that cannot be examined is not missing, so a
+    /// caller never writes a new file over one it merely failed to see.
+    static bool IsMissing(const std::filesystem::path& path);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
     static std::optional<std::vector<std::byte>> ReadBytes(const std::filesystem::path& path);
     /// Replaces the file atomically (see AtomicFile); the folder must exist.
