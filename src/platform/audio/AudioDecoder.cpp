@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
@@ -100,6 +101,26 @@ bool ReadAllSamples(OggVorbis_File& file, int channels, std::vector<std::int16_t
     }
 }
 
+constexpr std::size_t kRiffHeader = 12;
+constexpr std::size_t kChunkHeader = 8;
+
+/// Why a RIFF file is cut short, or empty when every chunk fits. SDL allocates a chunk's stated length
+/// before reading it, so a few bytes claiming 4 GB would ask for 4 GB.
+std::string ChunkOverrun(std::span<const std::uint8_t> bytes) {
+    for (std::size_t at = kRiffHeader; at + kChunkHeader <= bytes.size();) {
+        const std::uint32_t length =
+            static_cast<std::uint32_t>(bytes[at + 4]) | static_cast<std::uint32_t>(bytes[at + 5]) << 8 |
+            static_cast<std::uint32_t>(bytes[at + 6]) << 16 | static_cast<std::uint32_t>(bytes[at + 7]) << 24;
+        if (length > bytes.size() - at - kChunkHeader) {
+            const std::string id(reinterpret_cast<const char*>(bytes.data() + at), 4);
+            return "the file is truncated: its '" + id + "' chunk claims " + std::to_string(length) +
+                   " bytes, more than the file holds";
+        }
+        at += kChunkHeader + length + (length & 1u);  // chunks are padded to an even length
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<AudioDecoder::Pcm> AudioDecoder::Decode(std::span<const std::uint8_t> bytes,
@@ -119,6 +140,10 @@ std::optional<AudioDecoder::Pcm> AudioDecoder::Decode(std::span<const std::uint8
 
 std::optional<AudioDecoder::Pcm> AudioDecoder::DecodeWav(std::span<const std::uint8_t> bytes,
                                                          std::string& failure) {
+    if (std::string overrun = ChunkOverrun(bytes); !overrun.empty()) {
+        failure = std::move(overrun);
+        return std::nullopt;
+    }
     // The default drops a cut-off tail silently; a file cut short is broken content here.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_AudioSpec source{};

@@ -99,6 +99,13 @@ std::string WithHugeVendorText(const char* file) {
     return ogg;
 }
 
+/// A shipped WAV whose data chunk claims nearly 4 GB.
+std::string WithHugeDataChunk(const char* file) {
+    std::string wav = Head(file, 1 << 20);
+    wav.replace(wav.find("data") + 4, 4, std::string("\x00\xFF\xFF\xFF", 4));
+    return wav;
+}
+
 struct BrokenFile {
     const char* name;
     std::string content;
@@ -128,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"Empty.wav", "", "neither a WAV nor an Ogg"},
         BrokenFile{"Text.ogg", "not audio at all", "neither a WAV nor an Ogg"},
         BrokenFile{"HeaderOnly.wav", Head("CountDown.wav", 16), "WAVE"},
-        BrokenFile{"CutShort.wav", Head("CountDown.wav", 3000), "WAVE data"},
+        BrokenFile{"CutShort.wav", Head("CountDown.wav", 3000), "'data' chunk claims"},
+        BrokenFile{"HugeDataChunk.wav", WithHugeDataChunk("CountDown.wav"),
+                   "'data' chunk claims 4294967040 bytes"},
         BrokenFile{"Garbage.ogg", "OggS" + std::string(200, '\x7f'), "not a readable Ogg Vorbis"},
         BrokenFile{"CutShort.ogg", Head("MenusMusic.ogg", 30000), "truncated"},
         BrokenFile{"HugeVendorText.ogg", WithHugeVendorText("Shooting.ogg"), "not a readable Ogg Vorbis"}),
