@@ -24,6 +24,9 @@ struct PrefsState {
     /// The last write failed, so the file holds older values than memory: the next change writes even if
     /// it sets a value memory already has.
     bool unsaved = false;
+    /// The file is there but could not be read: it may hold every preference, so this data folder's run
+    /// writes nothing over it and plays on what memory has.
+    bool unreadable = false;
 };
 
 PrefsState& State() {
@@ -82,14 +85,23 @@ Values Parse(const std::filesystem::path& file, const std::string& text) {
     return values;
 }
 
-Values Load() {
+void Load(PrefsState& state) {
     const auto file = FilePath();
-    if (!FileSystem::Exists(file)) return {};
+    state.values.clear();
+    state.unreadable = false;
+    if (FileSystem::IsMissing(file)) return;
     const auto text = FileSystem::ReadText(file);
-    return text ? Parse(file, *text) : Values{};
+    state.unreadable = !text;
+    if (text) state.values = Parse(file, *text);
 }
 
 bool Save(PrefsState& state) {
+    state.unsaved = true;
+    if (state.unreadable) {
+        Log::Error("Prefs: not writing over '" + FilePath().string() +
+                   "', which could not be read; the change lasts for this run only");
+        return false;
+    }
     Json document = Json::object();
     for (const auto& [key, value] : state.values) document[key] = value;
     // Replacing bad UTF-8 in a key keeps the save from throwing; such a key reads back differently.
@@ -101,7 +113,7 @@ bool Save(PrefsState& state) {
 PrefsState& Current() {
     auto& state = State();
     if (state.generation != DataFolder::Generation()) {
-        state.values = Load();
+        Load(state);
         state.generation = DataFolder::Generation();
         state.unsaved = false;
     }

@@ -8,7 +8,8 @@ namespace platform {
 /// atomically (a disk flush each), so set a value when it changes, not every frame. Main thread only.
 /// The changing calls answer whether the file now holds the change; after a failed write (a full disk)
 /// memory keeps the new values for this run, and the next change writes them all again, even one that
-/// sets a value memory already has.
+/// sets a value memory already has. A file that exists but cannot be read (a disk error) is never written
+/// over: the run plays on defaults and every change answers false.
 class Prefs {
 public:
     static bool HasKey(std::string_view key);

@@ -135,3 +135,22 @@ TEST_F(PrefsTest, AFailedWriteIsReportedAndTheNextChangeWritesAgain) {
     EXPECT_EQ(Prefs::GetInt("Level"), 5);
     EXPECT_FALSE(Prefs::HasKey("Sound")) << "the failed deletion is written with it";
 }
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    ASSERT_TRUE(Prefs::SetInt("ConsentGiven", 1));
+    ASSERT_TRUE(Prefs::SetInt("Level", 4));
+    const auto before = FileSystem::ReadText(Folder() / "prefs.json");
+    FileSystem::SetReadFailureForTesting("Input/output error");
+    Reload();
+    log.ExpectError("cannot read '" + (Folder() / "prefs.json").string() + "'");
+    EXPECT_EQ(Prefs::GetInt("Level", -1), -1);
+    log.ExpectError("not writing over '" + (Folder() / "prefs.json").string() + "'");
+    EXPECT_FALSE(Prefs::SetInt("Level", 5));
+    EXPECT_EQ(Prefs::GetInt("Level"), 5) << "the change lasts for this run";
+    FileSystem::SetReadFailureForTesting(std::nullopt);
+    EXPECT_EQ(FileSystem::ReadText(Folder() / "prefs.json"), before);
+
+    Reload();  // the disk reads again
+    EXPECT_EQ(Prefs::GetInt("ConsentGiven"), 1);
+    EXPECT_TRUE(Prefs::SetInt("Level", 5));
+}

@@ -11,6 +11,7 @@
 
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileSystem.h"
 #include "support/LogCapture.h"
 
 /// Points the data folder at a fresh temporary folder for each test (not created yet: DataFolder makes it
@@ -26,6 +27,7 @@ protected:
     }
     void TearDown() override {
         platform::AtomicFile::SetFailAfterBytesForTesting(std::nullopt);
+        platform::FileSystem::SetReadFailureForTesting(std::nullopt);
         std::filesystem::remove_all(folder_);
     }
 
