@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/WebForm.h"
 #include "platform/net/WebRequest.h"
+#include "platform/net/WebRequests.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
 
@@ -33,6 +34,7 @@ void BM_WebRequestRoundTrip(benchmark::State& state) {
     listener.Listen("127.0.0.1", 0);
     ComponentRegistry registry;
     Engine engine(EngineSettings{}, registry);
+    engine.Start<WebRequests>();
     WebForm form;
     for (const char* name : {"ProjectId", "Signature", "Version", "Platform"}) form.AddField(name, "value");
     const std::string url = listener.Address() + "/tvk/fetchproject.php";
@@ -56,6 +58,7 @@ void BM_Download1MiB(benchmark::State& state) {
     listener.Listen("127.0.0.1", 0);
     ComponentRegistry registry;
     Engine engine(EngineSettings{}, registry);
+    engine.Start<WebRequests>();
     const auto target = std::filesystem::temp_directory_path() / "ricochet-bench-download.webm";
     const std::string url = listener.Address() + "/vantrelads/ads/2001/video.webm";
     for (auto _ : state) {

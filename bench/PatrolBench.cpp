@@ -128,10 +128,10 @@ void BM_PatrolFrame(benchmark::State& state) {
     Log::SetMinimumLevel(LogLevel::Error);
     ComponentRegistry registry;
     Engine engine(EngineSettings{}, registry);
+    NavigationSystem& navigation = engine.Start<NavigationSystem>();
     Shared shared;
     BuildLevel(shared.random);
     shared.rays = MakeRays(shared.random);
-    NavigationSystem& navigation = engine.Service<NavigationSystem>();
     navigation.EnsureMesh();
     for (int placed = 0; placed < kAgents;) {
         if (const std::optional<glm::vec3> point = navigation.mesh()->NearestPoint(shared.RandomPoint())) {

@@ -12,6 +12,7 @@
 #include "ads/networks/IRewardedVideo.h"
 #include "ads/networks/NetworkAdapters.h"
 #include "ads/networks/NetworkTable.h"
+#include "core/KeptInstance.h"
 #include "core/ProcessState.h"
 #include "platform/object/EnumNames.h"
 #include "platform/object/GameObject.h"
@@ -26,10 +27,6 @@ using Shared::SharedUtils;
 using Ready = NetworkRule::ReadyTest;
 
 namespace {
-
-platform::Ref<Coinvale>& LiveInstance() {
-    return ProcessState<platform::Ref<Coinvale>>();
-}
 
 std::string Quoted(PlacementNames placement) {
     return "\"" + platform::EnumName(placement) + "\"";
@@ -106,7 +103,7 @@ constexpr AdNetwork kBannerNetworks[] = {AdNetwork::AdMob, AdNetwork::AppLovin, 
 }  // namespace
 
 Coinvale* Coinvale::Instance() {
-    return LiveInstance().Get();
+    return KeptInstance<Coinvale>::Get();
 }
 
 Coinvale::OnRewardedVideoComplete& Coinvale::OnRewardedVideoCompleted() {
@@ -114,13 +111,7 @@ Coinvale::OnRewardedVideoComplete& Coinvale::OnRewardedVideoCompleted() {
 }
 
 void Coinvale::Awake() {
-    auto& instance = LiveInstance();
-    if (instance && instance.Get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance.Reset(this);
-    DontDestroyOnLoad(gameObject());
+    KeptInstance<Coinvale>::Claim(*this);
 }
 
 void Coinvale::InitializeCV() {

@@ -9,15 +9,20 @@
 #include "gameplay/shooter/RegisterShooterComponents.h"
 #include "menus/RegisterMenusComponents.h"
 #include "platform/anim/AnimationComponents.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioComponents.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/InputComponents.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/native/ApplicationExit.h"
 #include "platform/native/DesktopServices.h"
+#include "platform/native/LocalNotifications.h"
 #include "platform/nav/NavigationComponents.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/net/ServerAddress.h"
+#include "platform/net/WebRequests.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
 #include "platform/object/Template.h"
@@ -26,6 +31,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/video/VideoComponents.h"
 #include "showcase/ShowcaseComponents.h"
 
@@ -78,6 +84,22 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     Ricochet::RegisterShooterComponents(registry);
 }
 
+void StartServices(Engine& engine) {
+    // Poll phase: replies of web requests.
+    engine.Start<WebRequests>();
+    // Input phase: the touches first, then the widgets that take them.
+    engine.Start<InputSystem>();
+    engine.Start<UiSystem>();
+    engine.Start<AudioSystem>();
+    LocalNotifications::Start(engine);
+    engine.Start<AnimatorSystem>();
+    // Physics phase: navigation steps its agents just before the world moves.
+    engine.Start<PhysicsSystem>();
+    engine.Start<NavigationSystem>();
+    // Draw phase.
+    engine.Start<RenderSystem>();
+}
+
 int RunGame(const CommandLine& options) {
     Log::SetMinimumLevel(options.logLevel);
     if (options.dataDir) DataFolder::Set(*options.dataDir);
@@ -90,6 +112,7 @@ int RunGame(const CommandLine& options) {
     RegisterAllComponents(registry);
     const glm::ivec2 screen = WindowedRun::ScreenSize(options);
     Engine engine(EngineSettings{options.assets, screen.x, screen.y, options.headless}, registry);
+    StartServices(engine);
     if (!engine.SceneExists(options.scene)) {
         std::fprintf(stderr, "ricochet: scene '%s' does not exist in %s/Scenes\n", options.scene.c_str(),
                      options.assets.c_str());

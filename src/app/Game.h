@@ -4,12 +4,17 @@
 
 namespace platform {
 class ComponentRegistry;
-}
+class Engine;
+}  // namespace platform
 
 namespace app {
 
 /// Every component type scene files may name.
 void RegisterAllComponents(platform::ComponentRegistry& registry);
+
+/// Starts the engine's services in the frame's order: within a phase, a service works after those
+/// started before it.
+void StartServices(platform::Engine& engine);
 
 /// Runs the game as the command line says; returns the process exit code.
 int RunGame(const CommandLine& options);

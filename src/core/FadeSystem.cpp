@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/ProcessState.h"
+#include "core/KeptInstance.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Resources.h"
@@ -13,10 +13,6 @@
 namespace VantrelInteractive::Tavrik {
 namespace {
 
-platform::Ref<FadeSystem>& LiveInstance() {
-    return ProcessState<platform::Ref<FadeSystem>>();
-}
-
 std::string_view LayoutPath(Shared::Orientation orientation) {
     return orientation == Shared::Orientation::Portrait ? "VantrelInteractive/FadeSystem/Fader (Portrait)"
                                                         : "VantrelInteractive/FadeSystem/Fader (Landscape)";
@@ -25,18 +21,12 @@ std::string_view LayoutPath(Shared::Orientation orientation) {
 }  // namespace
 
 FadeSystem* FadeSystem::Instance() {
-    return LiveInstance().Get();
+    return KeptInstance<FadeSystem>::Get();
 }
 
 void FadeSystem::Awake() {
-    auto& instance = LiveInstance();
-    if (instance && instance.Get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance.Reset(this);
+    if (!KeptInstance<FadeSystem>::Claim(*this)) return;
     SetUpLayout();
-    DontDestroyOnLoad(gameObject());
 }
 
 void FadeSystem::SetUpLayout() {

@@ -9,11 +9,7 @@ namespace VantrelInteractive {
 /// runs one engine from start to end, and every test's engine starts from the initial values again.
 template <class T>
 T& ProcessState() {
-    struct Slot {
-        explicit Slot(platform::Engine& /*engine*/) {}
-        T value{};
-    };
-    return platform::Engine::Current().Service<Slot>().value;
+    return platform::Engine::Current().Slot<T>();
 }
 
 }  // namespace VantrelInteractive

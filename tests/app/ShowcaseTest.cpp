@@ -38,6 +38,7 @@ class Showcase : public testing_support::EngineFixture {
 protected:
     Showcase() : EngineFixture(GameAssets()) {
         app::RegisterAllComponents(registry);
+        app::StartServices(engine());
         auto scene = Template::Read(assetsDir() / "Scenes/Showcase.json", "Scenes/Showcase.json");
         engine().LoadSceneNow(*scene, "Showcase");
     }
@@ -58,7 +59,7 @@ protected:
     }
     static std::string Label(std::string_view name) { return Object(name).GetComponent<Text>()->text; }
 
-    UiSystem& ui = engine().Service<UiSystem>();
+    UiSystem& ui() { return engine().Service<UiSystem>(); }
 };
 
 TEST_F(Showcase, RunsItsTimersRoutinesAndKeptReloadWithoutErrors) {
@@ -121,7 +122,7 @@ TEST_F(Showcase, TheTurningLaserEndsAtWhatItsRayHits) {
 TEST_F(Showcase, TheButtonHaltsTheWalkersAndSendsThemOnAgain) {
     StepPastReload();
     StepSeconds(0.5);
-    ASSERT_TRUE(ui.Click(Object("PauseButton")));
+    ASSERT_TRUE(ui().Click(Object("PauseButton")));
     EXPECT_EQ(Label("Pause Label"), "Walk on");
     StepSeconds(1.5);  // braking
     std::vector<glm::vec3> halted;
@@ -131,7 +132,7 @@ TEST_F(Showcase, TheButtonHaltsTheWalkersAndSendsThemOnAgain) {
         EXPECT_LT(glm::distance(Walkers()[i]->transform().position(), halted[i]), 0.01f)
             << Walkers()[i]->name();
 
-    ASSERT_TRUE(ui.Click(Object("PauseButton")));
+    ASSERT_TRUE(ui().Click(Object("PauseButton")));
     EXPECT_EQ(Label("Pause Label"), "Pause walkers");
     StepSeconds(1.0);
     int moved = 0;
@@ -154,8 +155,8 @@ TEST_F(Showcase, TheMusicPlaysAndTheSliderSetsItsMixerVolume) {
     // A tap a quarter of the way along the slider's track.
     const Rect track = RectTransform::ScreenRectOf(Object("Handle Area"));
     const glm::vec2 at{track.x + track.width * 0.25f, 720.0f - (track.y + track.height * 0.5f)};
-    ui.PointerDown(at);
-    ui.PointerUp(at);
+    ui().PointerDown(at);
+    ui().PointerUp(at);
     EXPECT_NEAR(*mixer->GetFloat("MusicVolume"), 0.25f, 0.01f);
     Step();
     EXPECT_NEAR(device.AppliedGain(music.voice()), 0.8f * 0.25f, 0.01f);
@@ -164,14 +165,14 @@ TEST_F(Showcase, TheMusicPlaysAndTheSliderSetsItsMixerVolume) {
 
 TEST_F(Showcase, TheNativeButtonsOpenAnAlertAndQuit) {
     Step();
-    ASSERT_TRUE(ui.Click(Object("AlertButton")));
+    ASSERT_TRUE(ui().Click(Object("AlertButton")));
     Alert* alert = Alert::Top();
     ASSERT_NE(alert, nullptr);
-    EXPECT_FALSE(ui.Click(Object("QuitButton"))) << "the alert is modal";
-    ASSERT_TRUE(ui.Click(*alert->Button("Close")));
+    EXPECT_FALSE(ui().Click(Object("QuitButton"))) << "the alert is modal";
+    ASSERT_TRUE(ui().Click(*alert->Button("Close")));
     EXPECT_FALSE(ApplicationExit::Requested());
     Step();
-    ASSERT_TRUE(ui.Click(Object("QuitButton")));
+    ASSERT_TRUE(ui().Click(Object("QuitButton")));
     EXPECT_EQ(ApplicationExit::Requested(), 0);
 }
 

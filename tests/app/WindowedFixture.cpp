@@ -5,6 +5,7 @@
 WindowedFixture::WindowedFixture() : EngineFixture(GameAssets()) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     app::RegisterAllComponents(registry);
+    app::StartServices(engine());
 }
 
 bool WindowedFixture::Open() {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "Game.h"
 #include "WindowedRun.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/input/InputComponents.h"
@@ -27,6 +28,7 @@ protected:
         RegisterInputComponents(registry);
         RegisterRenderComponents(registry);
         RegisterAudioComponents(registry);
+        app::StartServices(engine());
     }
 
     /// Opens the window for `options` and loads the scene; false when this machine has no GL window.

@@ -5,7 +5,9 @@
 #include "ads/RegisterAdsComponents.h"
 #include "core/RegisterKitComponents.h"
 #include "platform/anim/AnimationComponents.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/UiSystem.h"
 
 namespace game_testing {
 
@@ -15,6 +17,8 @@ GameCoreFixture::GameCoreFixture() {
     platform::RegisterUiComponents(registry);
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
+    engine().Start<platform::UiSystem>();
+    engine().Start<platform::AnimatorSystem>();
     CopyShippedResources("VantrelInteractive/FadeSystem");
 }
 

@@ -1,5 +1,6 @@
 #include "showcase/ShowcaseKeeper.h"
 
+#include "core/KeptInstance.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
@@ -8,22 +9,17 @@ namespace app {
 
 using namespace platform;
 
-ShowcaseKeeper* ShowcaseKeeper::instance_ = nullptr;
-
-void ShowcaseKeeper::Awake() {
-    if (instance_ != nullptr) {
-        Log::Info("Showcase: a second keeper arrived with the reloaded scene and removes itself");
-        Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
-    DontDestroyOnLoad(gameObject());
-    Invoke(&ShowcaseKeeper::Reload, ReloadAfter);
-    StartCoroutine(WatchScenes());
+ShowcaseKeeper* ShowcaseKeeper::Instance() {
+    return VantrelInteractive::KeptInstance<ShowcaseKeeper>::Get();
 }
 
-void ShowcaseKeeper::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+void ShowcaseKeeper::Awake() {
+    if (!VantrelInteractive::KeptInstance<ShowcaseKeeper>::Claim(*this)) {
+        Log::Info("Showcase: a second keeper arrived with the reloaded scene and removes itself");
+        return;
+    }
+    Invoke(&ShowcaseKeeper::Reload, ReloadAfter);
+    StartCoroutine(WatchScenes());
 }
 
 void ShowcaseKeeper::Reload() {

@@ -17,15 +17,13 @@ public:
     }
 
     void Awake() override;
-    void OnDestroy() override;
-    static ShowcaseKeeper* Instance() { return instance_; }
+    static ShowcaseKeeper* Instance();
     int scenesSeen() const { return scenesSeen_; }
 
 private:
     void Reload();
     platform::Routine WatchScenes();
 
-    static ShowcaseKeeper* instance_;
     int scenesSeen_ = 0;
 };
 

@@ -7,12 +7,7 @@
 
 namespace platform {
 
-AnimatorSystem::AnimatorSystem(Engine& engine)
-    : engine_(engine), hook_(engine.AddPhaseHook(FramePhase::Animation, [this] { StepAll(); })) {}
-
-AnimatorSystem::~AnimatorSystem() {
-    engine_.RemovePhaseHook(hook_);
-}
+AnimatorSystem::AnimatorSystem(Engine& engine) : engine_(engine) {}
 
 void AnimatorSystem::Add(Animator& animator) {
     animators_.emplace_back(&animator);
@@ -26,7 +21,7 @@ const ComponentRegistry& AnimatorSystem::registry() const {
     return engine_.registry();
 }
 
-void AnimatorSystem::StepAll() {
+void AnimatorSystem::RunPhase() {
     // A copy: animation events may create or destroy animators while this runs.
     const auto animators = animators_;
     for (const auto& ref : animators) {

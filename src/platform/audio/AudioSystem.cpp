@@ -11,12 +11,10 @@ namespace platform {
 AudioSystem::AudioSystem(Engine& engine)
     : engine_(engine),
       backend_(std::make_unique<NullAudioBackend>(kVoices)),
-      headless_(static_cast<const NullAudioBackend*>(backend_.get())),
-      hook_(engine.AddPhaseHook(FramePhase::Input,
-                                [this] { backend_->Update(engine_.clock().unscaledDeltaTime); })) {}
+      headless_(static_cast<const NullAudioBackend*>(backend_.get())) {}
 
-AudioSystem::~AudioSystem() {
-    engine_.RemovePhaseHook(hook_);
+void AudioSystem::RunPhase() {
+    backend_->Update(engine_.clock().unscaledDeltaTime);
 }
 
 AudioSystem& AudioSystem::Current() {

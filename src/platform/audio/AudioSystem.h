@@ -7,10 +7,9 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/object/Engine.h"
 
 namespace platform {
-
-class Engine;
 
 /// The sound of one engine: the backend every AudioSource plays on, the groups of the mixer assets loaded
 /// so far, and the listener's pause. Headless until OpenDevice: a NullAudioBackend moved on by each frame's
@@ -18,11 +17,14 @@ class Engine;
 class AudioSystem {
 public:
     static constexpr std::size_t kVoices = 32;
+    static constexpr FramePhase kPhase = FramePhase::Input;
 
     explicit AudioSystem(Engine& engine);
-    ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
+
+    /// Moves the headless backend on by the frame's real seconds.
+    void RunPhase();
 
     /// The current engine's, made on first use.
     static AudioSystem& Current();
@@ -52,7 +54,6 @@ private:
     const NullAudioBackend* headless_ = nullptr;
     std::vector<AudioMixer::Group> groups_;
     bool played_ = false;
-    int hook_;
 };
 
 }  // namespace platform

@@ -58,14 +58,9 @@ std::optional<KeyCode> FromSdl(SDL_Keycode key) {
 
 }  // namespace
 
-InputSystem::InputSystem(Engine& engine)
-    : engine_(engine), hook_(engine.AddPhaseHook(FramePhase::Input, [this] { BeginFrame(); })) {}
+InputSystem::InputSystem(Engine& engine) : engine_(engine) {}
 
-InputSystem::~InputSystem() {
-    engine_.RemovePhaseHook(hook_);
-}
-
-void InputSystem::BeginFrame() {
+void InputSystem::RunPhase() {
     if (script_) {
         for (const auto& step : script_->At(engine_.clock().frameCount)) {
             std::visit([this](const auto& action) { Feed(action); }, step.action);

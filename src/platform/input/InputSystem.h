@@ -19,12 +19,11 @@
 #include "platform/input/Touch.h"
 #include "platform/input/TouchTracker.h"
 #include "platform/input/VirtualControls.h"
+#include "platform/object/Engine.h"
 
 union SDL_Event;
 
 namespace platform {
-
-class Engine;
 
 /// The input service of one engine: touches, the mouse, keys, and named virtual axes and buttons.
 /// Raw input (window events, the input script, tests) queues up; each frame's input phase turns it into
@@ -36,12 +35,16 @@ class Engine;
 /// "Cancel" (Escape). When keys and an on-screen control feed the same axis, the larger deflection wins.
 class InputSystem {
 public:
+    static constexpr FramePhase kPhase = FramePhase::Input;
+
     static constexpr int kMouseButtons = 3;  ///< 0 left, 1 right, 2 middle
 
     explicit InputSystem(Engine& engine);
-    ~InputSystem();
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
+
+    /// Turns the input queued since the last frame into this frame's.
+    void RunPhase();
 
     /// Mouse, finger and key events of the window; others are ignored.
     void HandleEvent(const SDL_Event& event);
@@ -72,7 +75,6 @@ public:
 private:
     using ButtonQuery = bool (ButtonState::*)() const;
 
-    void BeginFrame();
     /// Keys, buttons and fingers held when the window loses focus would otherwise never come up.
     void ReleaseAll();
     std::optional<float> KeyAxis(std::string_view name) const;
@@ -89,7 +91,6 @@ private:
     std::optional<int> FingerFor(std::int64_t device, std::int64_t finger, bool down);
 
     Engine& engine_;
-    int hook_;
     TouchTracker touches_;
     std::array<ButtonState, kKeyCodeCount> keys_{};
     std::array<ButtonState, kMouseButtons> mouse_{};

@@ -15,7 +15,7 @@ struct ApplicationExit::State {
 };
 
 void ApplicationExit::Quit(int exitCode) {
-    State& state = Engine::Current().Service<State>();
+    State& state = Engine::Current().Slot<State>();
     if (state.exitCode) {
         Log::Warning("ApplicationExit: already quitting with code " + std::to_string(*state.exitCode) +
                      "; code " + std::to_string(exitCode) + " ignored");
@@ -27,11 +27,11 @@ void ApplicationExit::Quit(int exitCode) {
 }
 
 std::optional<int> ApplicationExit::Requested() {
-    return Engine::Current().Service<State>().exitCode;
+    return Engine::Current().Slot<State>().exitCode;
 }
 
 void ApplicationExit::SetHandler(Handler handler) {
-    Engine::Current().Service<State>().handler = std::move(handler);
+    Engine::Current().Slot<State>().handler = std::move(handler);
 }
 
 }  // namespace platform

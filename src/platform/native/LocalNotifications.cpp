@@ -89,11 +89,9 @@ void SortByFireTime(std::vector<LocalNotification>& list) {
 
 class LocalNotifications::State {
 public:
-    explicit State(Engine& engine)
-        : engine_(engine), hook_(engine.AddPhaseHook(FramePhase::Input, [this] { Deliver(); })) {
-        Load();
-    }
-    ~State() { engine_.RemovePhaseHook(hook_); }
+    static constexpr FramePhase kPhase = FramePhase::Input;
+
+    explicit State(Engine& /*engine*/) { Load(); }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
@@ -108,6 +106,8 @@ public:
     /// Takes the changed store only once the file holds it, so memory never promises what a restart
     /// would lose; false (the write error logged) leaves both as they were.
     bool Commit(NotificationFile changed);
+    /// Announces the notifications that came due.
+    void RunPhase() { Deliver(); }
 
 private:
     void Load();
@@ -116,8 +116,6 @@ private:
     std::vector<LocalNotification> TakeDue(std::int64_t now);
     void Announce(const LocalNotification& notification, bool launching);
 
-    Engine& engine_;
-    int hook_;
     bool checked_ = false;
 };
 
@@ -198,6 +196,10 @@ void LocalNotifications::State::Announce(const LocalNotification& notification, 
     } else {
         events.OnLocalNotificationReceived.Invoke(notification);
     }
+}
+
+void LocalNotifications::Start(Engine& engine) {
+    engine.Start<State>();
 }
 
 LocalNotifications::State& LocalNotifications::Current() {

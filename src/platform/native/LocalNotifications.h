@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Engine;
+
 /// The device's local notifications. On desktop they are kept in "notifications.json" in the data
 /// folder, rewritten atomically on every change, so they outlive the game; while it runs, each frame
 /// delivers those that are due: moved to the delivered list (a repeating one also moves on to its next
@@ -52,6 +54,10 @@ public:
 
     /// Fire times outside 1970…3000 are refused, so every repeat stays within the calendar's range.
     static constexpr std::int64_t kLatestFireTime = 32503680000;
+
+    /// Starts the notification service: the schedule is read, and each frame's input phase announces
+    /// what came due. The app does it when the engine starts.
+    static void Start(Engine& engine);
 
 private:
     class State;

@@ -11,14 +11,14 @@ struct Screen::State {
 
 ScreenOrientation Screen::orientation() {
     Engine& engine = Engine::Current();
-    if (const auto& set = engine.Service<State>().orientation) return *set;
+    if (const auto& set = engine.Slot<State>().orientation) return *set;
     const EngineSettings& screen = engine.settings();
     return screen.screenHeight > screen.screenWidth ? ScreenOrientation::Portrait
                                                     : ScreenOrientation::LandscapeLeft;
 }
 
 void Screen::SetOrientation(std::optional<ScreenOrientation> orientation) {
-    Engine::Current().Service<State>().orientation = orientation;
+    Engine::Current().Slot<State>().orientation = orientation;
 }
 
 }  // namespace platform

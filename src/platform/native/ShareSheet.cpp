@@ -29,7 +29,7 @@ ShareResult Copy(const ShareSheet::Clipboard& clipboard, const ShareRequest& req
 }  // namespace
 
 void ShareSheet::Share(const ShareRequest& request, Callback onCompleted) {
-    State& state = Engine::Current().Service<State>();
+    State& state = Engine::Current().Slot<State>();
     ShareResult result = ShareResult::Shared;
     if (state.clipboard) {
         result = Copy(state.clipboard, request);
@@ -41,11 +41,11 @@ void ShareSheet::Share(const ShareRequest& request, Callback onCompleted) {
 }
 
 void ShareSheet::SetClipboard(Clipboard clipboard) {
-    Engine::Current().Service<State>().clipboard = std::move(clipboard);
+    Engine::Current().Slot<State>().clipboard = std::move(clipboard);
 }
 
 const std::vector<ShareRequest>& ShareSheet::Recorded() {
-    return Engine::Current().Service<State>().recorded;
+    return Engine::Current().Slot<State>().recorded;
 }
 
 std::string ShareSheet::ClipboardText(const ShareRequest& request) {

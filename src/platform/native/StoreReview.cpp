@@ -18,7 +18,7 @@ struct StoreReview::State {
 };
 
 void StoreReview::RequestReview() {
-    State& state = Engine::Current().Service<State>();
+    State& state = Engine::Current().Slot<State>();
     ++state.requests;
     Log::Info("StoreReview: a review was requested; the desktop has no review prompt, opening " +
               state.ratePage);
@@ -26,11 +26,11 @@ void StoreReview::RequestReview() {
 }
 
 void StoreReview::SetRatePage(std::string url) {
-    Engine::Current().Service<State>().ratePage = std::move(url);
+    Engine::Current().Slot<State>().ratePage = std::move(url);
 }
 
 int StoreReview::requests() {
-    return Engine::Current().Service<State>().requests;
+    return Engine::Current().Slot<State>().requests;
 }
 
 }  // namespace platform

@@ -46,7 +46,7 @@ bool UrlOpener::Open(std::string_view url) {
                    ": only http, https, mailto, market and itms-apps links are opened");
         return false;
     }
-    State& state = Engine::Current().Service<State>();
+    State& state = Engine::Current().Slot<State>();
     if (state.opener) {
         if (state.opener(url)) return true;
         Log::Error("UrlOpener: the platform could not open " + std::string(url));
@@ -58,11 +58,11 @@ bool UrlOpener::Open(std::string_view url) {
 }
 
 void UrlOpener::SetOpener(Opener opener) {
-    Engine::Current().Service<State>().opener = std::move(opener);
+    Engine::Current().Slot<State>().opener = std::move(opener);
 }
 
 const std::vector<std::string>& UrlOpener::Recorded() {
-    return Engine::Current().Service<State>().recorded;
+    return Engine::Current().Slot<State>().recorded;
 }
 
 }  // namespace platform

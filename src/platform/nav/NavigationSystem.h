@@ -7,22 +7,23 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuildInput.h"
 #include "platform/nav/NavMeshSettings.h"
+#include "platform/object/Engine.h"
 #include "platform/object/Ref.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace platform {
 
-class Engine;
 class NavMeshAgent;
-class PhysicsSystem;
 
 /// The engine service behind NavMeshAgent: the navigation mesh of the loaded scenes and one crowd on it.
 /// The mesh is built from the colliders (see NavMeshArea) once per scene load, when first needed: at the
 /// first physics phase with agents, or when an agent is first asked something. In each physics phase,
 /// before the colliders follow their transforms, it steps the crowd and moves the agents' objects. A level
-/// that cannot be built is logged and its agents stand still. Made on first use through
-/// `Engine::Service<NavigationSystem>()`.
+/// that cannot be built is logged and its agents stand still.
 class NavigationSystem {
 public:
+    using Needs = ServiceList<PhysicsSystem>;
+
     explicit NavigationSystem(Engine& engine);
     ~NavigationSystem();
     NavigationSystem(const NavigationSystem&) = delete;

@@ -28,13 +28,9 @@ constexpr int kWaitSliceMs = 100;
 
 }  // namespace
 
-WebRequests::WebRequests(Engine& engine) : engine_(engine), multi_(OpenMulti()) {
-    // The input phase is the first of a frame, so replies are in before routines and updates run.
-    hook_ = engine_.AddPhaseHook(FramePhase::Input, [this] { Poll(); });
-}
+WebRequests::WebRequests(Engine& engine) : engine_(engine), multi_(OpenMulti()) {}
 
 WebRequests::~WebRequests() {
-    engine_.RemovePhaseHook(hook_);
     while (!active_.empty()) Abort(*active_.back(), "aborted: the engine shut down");
     if (multi_ != nullptr) curl_multi_cleanup(Multi(multi_));
 }
@@ -65,7 +61,7 @@ void WebRequests::Remove(WebTransfer& transfer) {
     std::erase_if(active_, [&](const auto& held) { return held.get() == &transfer; });
 }
 
-void WebRequests::Poll() {
+void WebRequests::RunPhase() {
     if (multi_ == nullptr) return;
     AbortAbandoned();
     Perform();

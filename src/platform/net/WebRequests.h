@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/object/Engine.h"
+
 namespace platform {
 
-class Engine;
 class WebTransfer;
 
 /// The web requests of one engine on one curl multi handle: curl does the I/O, this service advances it
@@ -17,6 +18,9 @@ class WebTransfer;
 /// fast the clock runs: a scripted run gives the same frames every time. A window never waits.
 class WebRequests {
 public:
+    // First in the frame, so replies are in before routines and updates run.
+    static constexpr FramePhase kPhase = FramePhase::Poll;
+
     explicit WebRequests(Engine& engine);
     /// Aborts everything still in flight.
     ~WebRequests();
@@ -30,7 +34,7 @@ public:
     std::size_t InFlight() const { return active_.size(); }
 
     /// The frame's poll: aborts what nobody waits for any more, moves curl on, finishes what completed.
-    void Poll();
+    void RunPhase();
 
 private:
     void AbortAbandoned();
@@ -42,7 +46,6 @@ private:
     Engine& engine_;
     void* multi_;  ///< the CURLM handle, kept out of this header
     std::vector<std::shared_ptr<WebTransfer>> active_;
-    int hook_;
 };
 
 }  // namespace platform

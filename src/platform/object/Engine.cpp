@@ -1,6 +1,8 @@
 #include "platform/object/Engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/log/Log.h"
 #include "platform/object/Component.h"
@@ -13,6 +15,14 @@ Engine* current = nullptr;
 // OnDestroy may destroy further objects; this bounds a chain that keeps doing so.
 constexpr int kMaxDestructionRounds = 64;
 }  // namespace
+
+void EngineFault(std::string_view what) {
+    // Straight to stderr as well: a log sink may be what is missing.
+    const std::string line = "Engine fault: " + std::string(what);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    Log::Error(line);
+    std::abort();
+}
 
 Engine::Engine(EngineSettings settings, const ComponentRegistry& registry)
     : settings_(std::move(settings)),
@@ -30,13 +40,15 @@ Engine::~Engine() {
         if (object->transform().parent() == nullptr) MarkDestroyed(*object);
     }
     FinalizeDestruction();
-    hooks_.clear();
+    phaseWork_.clear();
     services_.clear();
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+    slots_.clear();
     current = previous_;
 }
 
 Engine& Engine::Current() {
+    if (current == nullptr) EngineFault("Engine::Current() called with no engine running");
     return *current;
 }
 bool Engine::HasCurrent() {
@@ -50,6 +62,7 @@ void Engine::SetScreenSize(int width, int height) {
 
 void Engine::Step(double realSeconds) {
     clock_.Advance(realSeconds);
+    RunPhase(FramePhase::Poll);
     RunPhase(FramePhase::Input);
     RunStarts();
     RunUpdates(false);
@@ -63,9 +76,9 @@ void Engine::Step(double realSeconds) {
 }
 
 void Engine::RunPhase(FramePhase phase) {
-    const auto hooks = hooks_;
-    for (const auto& hook : hooks) {
-        if (hook.phase == phase) hook.hook();
+    // Indexed: a service started during a phase joins the list without invalidating this walk.
+    for (std::size_t i = 0; i < phaseWork_.size(); ++i) {
+        if (phaseWork_[i].phase == phase) phaseWork_[i].run();
     }
 }
 
@@ -338,15 +351,6 @@ void Engine::SwitchTo(const Template& scene, std::string name) {
     activeSceneName_ = std::move(name);
     scene.Create(*this, activeScene_, nullptr);
     Log::Info("Scene '" + activeSceneName_ + "' loaded");
-}
-
-int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHook_, phase, std::move(hook)});
-    return nextHook_++;
-}
-
-void Engine::RemovePhaseHook(int id) {
-    std::erase_if(hooks_, [id](const PhaseHook& h) { return h.id == id; });
 }
 
 }  // namespace platform

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/object/AsyncOperation.h"
@@ -32,14 +36,32 @@ struct EngineSettings {
     bool simulatedClock = true;
 };
 
-/// Points in a frame where engine services (input, animation, physics, drawing) do their work.
-enum class FramePhase { Input, Animation, Physics, Draw };
+/// Points in a frame where engine services do their work, in this order: Poll (results that other
+/// threads left for the main thread: finished web requests, ad SDK events), Input, Animation, Physics
+/// (and navigation), Draw.
+enum class FramePhase { Poll, Input, Animation, Physics, Draw };
+
+/// The services a service needs started before it: `using Needs = ServiceList<PhysicsSystem>;`.
+template <class... S>
+struct ServiceList {};
+
+/// A service with work in every frame declares its phase and does the work in `RunPhase()`:
+/// `static constexpr FramePhase kPhase = FramePhase::Physics;`.
+template <class S>
+concept PhaseService = requires(S& service) {
+    { S::kPhase } -> std::convertible_to<FramePhase>;
+    service.RunPhase();
+};
+
+/// Stops the program on a programming error (an engine or service used before it exists): reading on
+/// would touch memory that is not there.
+[[noreturn]] void EngineFault(std::string_view what);
 
 /// The runtime of one game: objects and their components, the clock, routines and timers, scenes and
 /// services. One engine is current at a time; the static facades (`Time`, `SceneManager`, `Resources`,
 /// `GameObject::Create`) act on it.
 ///
-/// One frame: input → Start of new components → Update → due delayed/repeating calls → due routines →
+/// One frame: poll → input → Start of new components → Update → due delayed/repeating calls → due routines →
 /// animation → LateUpdate → physics and navigation → end of frame (destruction, then a pending scene
 /// switch) → draw. Within a phase, creation order.
 class Engine {
@@ -86,19 +108,53 @@ public:
     /// Loads a scene from a template built in code or read elsewhere, replacing the current ones now.
     void LoadSceneNow(const Template& scene, std::string name);
 
-    // Services: one instance of S per engine, made on first use with `S(Engine&)`.
+    // Services: the engine's parts with a frame phase (input, UI, physics, drawing, web requests…),
+    // started explicitly when the engine starts, in a declared order.
+    /// Starts service S, made with `S(Engine&)`, once: first the services named in `S::Needs`, then S.
+    /// A phase service's `RunPhase()` runs in `S::kPhase` of every frame, after the services of that
+    /// phase started before it. Starting a started service returns it.
+    template <class S>
+    S& Start() {
+        if (S* started = Find<S>()) return *started;
+        if (std::ranges::find(starting_, std::type_index(typeid(S))) != starting_.end())
+            EngineFault(std::string("services need each other in a cycle through ") + typeid(S).name());
+        starting_.push_back(typeid(S));
+        StartNeeds<S>();
+        starting_.pop_back();
+        auto created = std::make_shared<S>(*this);
+        services_.emplace(typeid(S), created);
+        serviceOrder_.push_back(created);
+        if constexpr (PhaseService<S>)
+            phaseWork_.push_back({S::kPhase, [service = created.get()] { service->RunPhase(); }});
+        return *created;
+    }
+    /// A started service. Asking for one that was never started is a programming error.
     template <class S>
     S& Service() {
-        auto it = services_.find(typeid(S));
-        if (it == services_.end()) {
-            auto created = std::make_shared<S>(*this);
-            it = services_.emplace(typeid(S), created).first;
-            serviceOrder_.push_back(created);
-        }
-        return *std::static_pointer_cast<S>(it->second);
+        if (S* started = Find<S>()) return *started;
+        EngineFault(std::string("service ") + typeid(S).name() + " used but never started (Engine::Start)");
     }
-    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
-    void RemovePhaseHook(int id);
+    template <class S>
+    S* Find() {
+        auto it = services_.find(typeid(S));
+        return it != services_.end() ? static_cast<S*>(it->second.get()) : nullptr;
+    }
+    /// Per-engine state of type T, made on first use (with `T(Engine&)` when it has that constructor)
+    /// and dropped with the engine. State has no frame work: what needs a phase is a service.
+    template <class T>
+    T& Slot() {
+        auto it = slots_.find(typeid(T));
+        if (it == slots_.end()) {
+            std::shared_ptr<T> created;
+            if constexpr (std::is_constructible_v<T, Engine&>) {
+                created = std::make_shared<T>(*this);
+            } else {
+                created = std::make_shared<T>();
+            }
+            it = slots_.emplace(typeid(T), created).first;
+        }
+        return *static_cast<T*>(it->second.get());
+    }
 
     // Called by game objects and components.
     void OnComponentAdded(Component& component);
@@ -110,11 +166,19 @@ public:
     void EndBatch();
 
 private:
-    struct PhaseHook {
-        int id;
+    struct PhaseWork {
         FramePhase phase;
-        std::function<void()> hook;
+        std::function<void()> run;
     };
+
+    template <class S>
+    void StartNeeds() {
+        if constexpr (requires { typename S::Needs; }) StartAll(typename S::Needs{});
+    }
+    template <class... Needed>
+    void StartAll(ServiceList<Needed...> /*needs*/) {
+        (Start<Needed>(), ...);
+    }
 
     void RunPhase(FramePhase phase);
     void RunStarts();
@@ -155,9 +219,10 @@ private:
     std::vector<AsyncLoad> asyncLoads_;
 
     std::map<std::type_index, std::shared_ptr<void>> services_;
-    std::vector<std::shared_ptr<void>> serviceOrder_;
-    std::vector<PhaseHook> hooks_;
-    int nextHook_ = 1;
+    std::vector<std::shared_ptr<void>> serviceOrder_;  ///< start order; stopped in reverse
+    std::vector<PhaseWork> phaseWork_;
+    std::vector<std::type_index> starting_;  ///< services whose needs are being started
+    std::map<std::type_index, std::shared_ptr<void>> slots_;
 };
 
 }  // namespace platform

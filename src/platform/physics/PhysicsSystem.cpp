@@ -33,12 +33,7 @@ int Depth(const Transform& transform) {
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(Engine& engine)
-    : engine_(engine), hook_(engine.AddPhaseHook(FramePhase::Physics, [this] { StepPhase(); })) {}
-
-PhysicsSystem::~PhysicsSystem() {
-    engine_.RemovePhaseHook(hook_);
-}
+PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine) {}
 
 int PhysicsSystem::AddPreStep(std::function<void()> work) {
     preSteps_.emplace_back(nextPreStep_, std::move(work));
@@ -85,7 +80,7 @@ void PhysicsSystem::Deactivate(Collider& collider) {
     world_.SetEnabled(collider.body(), false);
 }
 
-void PhysicsSystem::StepPhase() {
+void PhysicsSystem::RunPhase() {
     // A copy: pre-step work may add or remove pre-step work.
     const auto preSteps = preSteps_;
     for (const auto& [id, work] : preSteps) work();

@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/object/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/TriggerEvent.h"
@@ -16,20 +17,22 @@
 namespace platform {
 
 class Collider;
-class Engine;
 class GameObject;
 
 /// The engine service behind the collider components: one physics world for everything loaded, kept
 /// objects included, so rays and triggers see across scenes. In each frame's physics phase it runs the
 /// pre-step work, brings every enabled collider in line with its transform, steps the world by the frame's
-/// game time, lets simulated bodies move their objects and calls the trigger callbacks. Made on first use
-/// through `Engine::Service<PhysicsSystem>()`.
+/// game time, lets simulated bodies move their objects and calls the trigger callbacks. Started with the
+/// engine.
 class PhysicsSystem {
 public:
+    static constexpr FramePhase kPhase = FramePhase::Physics;
+
     explicit PhysicsSystem(Engine& engine);
-    ~PhysicsSystem();
     PhysicsSystem(const PhysicsSystem&) = delete;
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    void RunPhase();
 
     PhysicsWorld& world() { return world_; }
 
@@ -55,13 +58,11 @@ private:
     void Activate(Collider& collider);
     void Deactivate(Collider& collider);
 
-    void StepPhase();
     /// Simulated bodies move their objects.
     void WriteBack();
     void Dispatch(std::span<const TriggerEvent> events);
 
     Engine& engine_;
-    int hook_;
     PhysicsWorld world_;
     std::vector<std::pair<int, std::function<void()>>> preSteps_;
     int nextPreStep_ = 1;

@@ -16,12 +16,7 @@ namespace platform {
 RenderSystem::RenderSystem(Engine& engine)
     : engine_(engine),
       renderer_(std::make_unique<NullRenderer>()),
-      assets_(std::in_place, *renderer_, engine.resources()),
-      hook_(engine.AddPhaseHook(FramePhase::Draw, [this] { Draw(); })) {}
-
-RenderSystem::~RenderSystem() {
-    engine_.RemovePhaseHook(hook_);
-}
+      assets_(std::in_place, *renderer_, engine.resources()) {}
 
 RenderSystem& RenderSystem::Current() {
     return Engine::Current().Service<RenderSystem>();
@@ -57,7 +52,7 @@ void RenderSystem::Remove(Light& light) {
     std::erase(lights_, &light);
 }
 
-void RenderSystem::Draw() {
+void RenderSystem::RunPhase() {
     if (!drawing_) return;
     renderer_->SetLight(lights_.empty() ? DirectionalLight{} : lights_.front()->ToDirectionalLight());
     const auto& screen = engine_.settings();

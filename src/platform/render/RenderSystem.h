@@ -9,12 +9,12 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/object/Engine.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
 
-class Engine;
 class Light;
 class RendererComponent;
 
@@ -23,8 +23,9 @@ class RendererComponent;
 /// UseRenderer: a NullRenderer hands out handles and measures text, and the draw phase does no work at all.
 class RenderSystem {
 public:
+    static constexpr FramePhase kPhase = FramePhase::Draw;
+
     explicit RenderSystem(Engine& engine);
-    ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
@@ -60,8 +61,8 @@ public:
     void Remove(Light& light);
     const std::vector<RendererComponent*>& renderers() const { return renderers_; }
 
-    /// One frame: what the draw phase runs.
-    void Draw();
+    /// One frame's drawing.
+    void RunPhase();
 
 private:
     /// Kept in creation order whatever the order of enabling, so a frame draws the same way every time.
@@ -78,7 +79,6 @@ private:
     std::function<void(Renderer&)> overlay_;
     std::vector<RendererComponent*> renderers_;
     std::vector<Light*> lights_;
-    int hook_;
 };
 
 }  // namespace platform

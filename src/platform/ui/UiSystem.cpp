@@ -54,17 +54,13 @@ glm::vec4 TintOf(const Tints& tints, const Graphic& graphic) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine), render_(engine.Service<RenderSystem>()), hook_(0) {
-    // The input service's own hook must run first, so the touches read here are this frame's.
-    engine.Service<InputSystem>();
-    hook_ = engine.AddPhaseHook(FramePhase::Input, [this] { ReadTouches(); });
+UiSystem::UiSystem(Engine& engine) : engine_(engine), render_(engine.Service<RenderSystem>()) {
     render_.SetOverlay([this](Renderer& renderer) { Draw(renderer); });
 }
 
 // The render service was made before this one, so it is still there to let go of the overlay.
 UiSystem::~UiSystem() {
     render_.SetOverlay({});
-    engine_.RemovePhaseHook(hook_);
 }
 
 void UiSystem::Add(Canvas& canvas) {

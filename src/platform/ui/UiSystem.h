@@ -5,23 +5,23 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/input/InputSystem.h"
+#include "platform/object/Engine.h"
 #include "platform/object/Ref.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiNode.h"
 
 namespace platform {
 
 class Canvas;
-class Engine;
 class GameObject;
 class PointerTarget;
-class RenderSystem;
 class Renderer;
 
-/// The UI service of one engine: lays out, draws and hit-tests its canvases. Made on first use through
-/// `Engine::Service<UiSystem>()` (a canvas's Awake does it); from then on, every frame's input phase
-/// hands the touches of `Input` to the widgets, right after the input service has read them, and the
-/// render service draws the UI over the world as its overlay.
+/// The UI service of one engine: lays out, draws and hit-tests its canvases. Every frame's input phase
+/// hands the touches of `Input` to the widgets, right after the input service (started before it) has
+/// read them, and the render service draws the UI over the world as its overlay.
 ///
 /// Canvases draw in order of `sortingOrder`, equal orders by creation; within a canvas each object
 /// before its children and siblings in order, so later means on top. A touch goes to the top-most
@@ -34,6 +34,8 @@ class Renderer;
 /// Screen points are pixels from the bottom-left, y up, as `Input` reports touches.
 class UiSystem {
 public:
+    using Needs = ServiceList<InputSystem, RenderSystem>;
+    static constexpr FramePhase kPhase = FramePhase::Input;
     /// The pointer of `Click`, apart from every finger.
     static constexpr int kClickPointer = -1;
     /// Screen pixels a press must travel before it counts as a drag.
@@ -43,6 +45,9 @@ public:
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
+
+    /// Hands this frame's touches to the widgets.
+    void RunPhase() { ReadTouches(); }
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
@@ -86,7 +91,6 @@ private:
 
     Engine& engine_;
     RenderSystem& render_;
-    int hook_;
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, Press> presses_;
     std::vector<UiNode> nodes_;

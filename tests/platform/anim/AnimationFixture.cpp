@@ -1,6 +1,7 @@
 #include "AnimationFixture.h"
 
 #include "platform/anim/AnimationComponents.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/Time.h"
 
@@ -25,6 +26,7 @@ std::vector<std::string> Listener::Operations() const {
 
 AnimationFixture::AnimationFixture() {
     RegisterAnimationComponents(registry);
+    engine().Start<AnimatorSystem>();
     registry.Register<Panel>("Panel");
     registry.Register<Listener>("Listener")
         .Operation("Begin", &Listener::Begin)

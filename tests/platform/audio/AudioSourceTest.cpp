@@ -29,6 +29,7 @@ class AudioSourceTest : public testing_support::EngineFixture {
 protected:
     AudioSourceTest() {
         RegisterAudioComponents(registry);
+        engine().Start<AudioSystem>();
         std::filesystem::create_directories(assetsDir() / "Resources/Audio");
         for (const char* file : {"ButtonPressed.wav", "PlayerShot.ogg"}) {
             std::filesystem::copy_file(kShippedAudio / file, assetsDir() / "Resources/Audio" / file);

@@ -21,5 +21,5 @@ protected:
     }
     void Key(platform::KeyCode key, bool down) { input.Feed(platform::KeyEvent{key, down}); }
 
-    platform::InputSystem& input = engine().Service<platform::InputSystem>();
+    platform::InputSystem& input = engine().Start<platform::InputSystem>();
 };

@@ -43,6 +43,8 @@ protected:
     void Restart() {
         restarted.reset();
         restarted = std::make_unique<Engine>(EngineSettings{assetsDir(), 1280, 720}, registry);
+        restarted->Start<UiSystem>();
+        LocalNotifications::Start(*restarted);
         Watch();
     }
     void StepRestarted(int frames = 1) {

@@ -2,6 +2,7 @@
 
 #include "platform/nav/NavMeshArea.h"
 #include "platform/nav/NavigationComponents.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsComponents.h"
 
@@ -12,6 +13,7 @@ using namespace platform;
 NavigationFixture::NavigationFixture() {
     RegisterPhysicsComponents(registry);
     RegisterNavigationComponents(registry);
+    engine().Start<NavigationSystem>();
 }
 
 GameObject* NavigationFixture::Ground(float size) {

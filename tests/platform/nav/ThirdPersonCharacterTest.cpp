@@ -7,8 +7,10 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/nav/ThirdPersonCharacter.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -31,6 +33,8 @@ float Heading(const Transform& t) {
 class ThirdPersonCharacterTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
+        engine().Start<PhysicsSystem>();
+        engine().Start<AnimatorSystem>();
         body = GameObject::Create("Enemy");
         character = body->AddComponent<ThirdPersonCharacter>();
         steer = body->AddComponent<Steer>();

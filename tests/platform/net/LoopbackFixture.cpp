@@ -3,12 +3,15 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/net/WebRequests.h"
+
 namespace testing_support {
 
 LoopbackFixture::LoopbackFixture() {
     // The engine's connections outlive the server; one request per connection lets it stop at once
     // instead of waiting out their keep-alive.
     server.set_keep_alive_max_count(1);
+    engine().Start<platform::WebRequests>();
 }
 
 LoopbackFixture::~LoopbackFixture() {

@@ -257,6 +257,7 @@ TEST_F(WebRequestTest, TheEngineShuttingDownAbortsWhatIsInFlight) {
     Listen();
     auto own =
         std::make_unique<Engine>(EngineSettings{.assets = assetsDir(), .simulatedClock = false}, registry);
+    own->Start<WebRequests>();
     WebRequest request = WebRequest::Get(Url("/stall"));
     request.Send();
     own->Step(kFrame);  // connected, waiting for the reply

@@ -14,6 +14,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
@@ -30,7 +31,10 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
 
 class ColliderTest : public testing_support::EngineFixture {
 protected:
-    ColliderTest() { RegisterPhysicsComponents(registry); }
+    ColliderTest() {
+        RegisterPhysicsComponents(registry);
+        engine().Start<PhysicsSystem>();
+    }
 
     template <class C>
     C* Make(const std::string& name, glm::vec3 position, int layer = 0) {

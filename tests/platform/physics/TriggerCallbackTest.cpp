@@ -8,6 +8,7 @@
 #include "platform/object/Object.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
 
@@ -33,6 +34,7 @@ private:
 class TriggerCallbackTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
+        engine().Start<PhysicsSystem>();
         journal.clear();
         volume = GameObject::Create("Zone");
         volume->AddComponent<BoxCollider>()->size = {2, 2, 2};

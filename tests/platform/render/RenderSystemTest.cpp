@@ -40,7 +40,7 @@ protected:
         render().UseRenderer(std::move(owned));
     }
 
-    RenderSystem& render() { return engine().Service<RenderSystem>(); }
+    RenderSystem& render() { return engine().Start<RenderSystem>(); }
 
     /// A scene of the camera and these objects (JSON objects, comma-separated).
     void LoadObjects(const std::string& objects) {

@@ -38,7 +38,7 @@ protected:
         window.reset();
     }
 
-    RenderSystem& render() { return engine().Service<RenderSystem>(); }
+    RenderSystem& render() { return engine().Start<RenderSystem>(); }
 
     /// Share of the pixels in the rect (x, y, width, height from the top left) that pass the test.
     template <class Test>

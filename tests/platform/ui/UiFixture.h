@@ -77,7 +77,7 @@ protected:
         return *recorder_;
     }
 
-    platform::UiSystem& ui = engine().Service<platform::UiSystem>();
+    platform::UiSystem& ui = engine().Start<platform::UiSystem>();
 
 private:
     RecordingRenderer* recorder_ = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiImage.h"
@@ -27,6 +28,8 @@ protected:
         RegisterUiComponents(registry);
         RegisterAudioComponents(registry);
         RegisterVideoComponents(registry);
+        engine().Start<AudioSystem>();
+        engine().Start<RenderSystem>();
     }
 
     VideoPlayer& Screen(const std::string& url, bool loop = false) {
