@@ -28,6 +28,7 @@
 #include "platform/object/Template.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/sdk/AdSandbox.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiComponents.h"
@@ -85,8 +86,9 @@ void RegisterAllComponents(ComponentRegistry& registry) {
 }
 
 void StartServices(Engine& engine) {
-    // Poll phase: replies of web requests.
+    // Poll phase: replies of web requests, then ad SDK events.
     engine.Start<WebRequests>();
+    engine.Start<sdk::AdSandbox>();
     // Input phase: the touches first, then the widgets that take them.
     engine.Start<InputSystem>();
     engine.Start<UiSystem>();

@@ -2,9 +2,12 @@
 
 #include "ads/RegisterAdsComponents.h"
 #include "core/RegisterKitComponents.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Json.h"
+#include "platform/sdk/AdSandbox.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/UiSystem.h"
 #include "project/SharedUtils.h"
 #include "project/TVKSettings.h"
 
@@ -16,6 +19,9 @@ AdsFixture::AdsFixture() {
     platform::RegisterUiComponents(registry);
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
+    engine().Start<platform::sdk::AdSandbox>();
+    engine().Start<platform::UiSystem>();
+    engine().Start<platform::AudioSystem>();
     // The game manager copies the kit settings' switch over the shared one, so both are on.
     VantrelInteractive::Tavrik::TVKSettings::Instance().EnableLogs = true;
     VantrelInteractive::Shared::SharedUtils::EnableLogs() = true;

@@ -10,10 +10,7 @@
 
 namespace platform::sdk {
 
-AdSandbox::AdSandbox(Engine& engine) {
-    // The hook lives as long as the engine, which owns this service too.
-    engine.AddPhaseHook(FramePhase::Input, [this] { Poll(); });
-}
+AdSandbox::AdSandbox(Engine& /*engine*/) {}
 
 AdSandbox& AdSandbox::Current() {
     return Engine::Current().Service<AdSandbox>();

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/object/Engine.h"
 #include "platform/object/Ref.h"
 #include "platform/sdk/AdKind.h"
 #include "platform/sdk/AdOutcome.h"
 #include "platform/sdk/SandboxProfile.h"
 
 namespace platform {
-class Engine;
 class GameObject;
 }  // namespace platform
 
@@ -31,8 +31,13 @@ class SandboxCreative;
 /// delivered on the main thread at the start of the next frame, as a phone SDK's callbacks are.
 class AdSandbox {
 public:
+    static constexpr FramePhase kPhase = FramePhase::Poll;
+
     explicit AdSandbox(Engine& engine);
     static AdSandbox& Current();
+
+    /// Delivers the queued ad events and lands the loads that came due.
+    void RunPhase() { Poll(); }
 
     void StartLoad(std::shared_ptr<SandboxAd> ad);
     void Show(std::shared_ptr<SandboxAd> ad, std::string label);

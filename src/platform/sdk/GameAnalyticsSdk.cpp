@@ -22,7 +22,7 @@ struct AnalyticsState {
 };
 
 AnalyticsState& State() {
-    return Engine::Current().Service<AnalyticsState>();
+    return Engine::Current().Slot<AnalyticsState>();
 }
 
 void Append(nlohmann::json event) {

@@ -17,11 +17,11 @@ struct AdMobState {
 void MobileAds::Initialize(std::string_view appId) {
     if (appId.empty())
         Log::Warning("AdMob: initialised without an application id; ads will not fill on a phone");
-    Engine::Current().Service<AdMobState>().appId = std::string(appId);
+    Engine::Current().Slot<AdMobState>().appId = std::string(appId);
 }
 
 const std::string& MobileAds::AppId() {
-    return Engine::Current().Service<AdMobState>().appId;
+    return Engine::Current().Slot<AdMobState>().appId;
 }
 
 }  // namespace platform::sdk::admob
