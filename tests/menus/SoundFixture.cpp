@@ -3,6 +3,7 @@
 #include "menus/RegisterMenusComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/object/Resources.h"
 
 namespace menus_testing {
@@ -12,6 +13,7 @@ using VantrelInteractive::Tavrik::TVK_SFXController;
 SoundFixture::SoundFixture() {
     platform::RegisterAudioComponents(registry);
     VantrelInteractive::RegisterMenusComponents(registry);
+    engine().Start<platform::AudioSystem>();
     CopyShippedResources("Audio");
     WriteResource("Audio/RicochetMixer", R"({"groups": [{"name": "Music", "exposedParameter": "MusicVolume"},
                                                        {"name": "SFX", "exposedParameter": "SFXVolume"}]})");
