@@ -215,6 +215,7 @@ TEST_F(WebRequestTest, AWindowedRunNeverWaitsForAReply) {
     server.Get("/stall", Stall());
     Listen();
     Engine windowed(EngineSettings{.assets = assetsDir(), .simulatedClock = false}, registry);
+    windowed.Start<WebRequests>();
     WebRequest request = WebRequest::Get(Url("/stall"));
     request.Send();
 

@@ -5,10 +5,12 @@
 #include <thread>
 
 #include "platform/net/WebForm.h"
+#include "platform/net/WebRequests.h"
 
 namespace testing_support {
 
 AuthorsServerFixture::AuthorsServerFixture() : content(assetsDir() / "server") {
+    engine().Start<platform::WebRequests>();
     std::filesystem::copy(GameAssets() / "server", content, std::filesystem::copy_options::recursive);
     server_ = std::make_unique<authors_server::AuthorsServer>(content, [this](const std::string& line) {
         const std::lock_guard lock(logMutex_);
