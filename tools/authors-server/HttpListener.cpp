@@ -9,11 +9,11 @@ int HttpListener::Listen(const std::string& host, int port) {
     // Replies go out as headers and body in two writes; without this the body waits for the peer's
     // delayed acknowledgement, some 40 ms per request on loopback.
     server_.set_tcp_nodelay(true);
-    const bool bound =
-        port == 0 ? (port = server_.bind_to_any_port(host)) > 0 : server_.bind_to_port(host, port);
-    if (!bound) return -1;
+    const int bound =
+        port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
+    if (bound <= 0) return -1;
     host_ = host;
-    port_ = port;
+    port_ = bound;
     ended_ = false;
     thread_ = std::thread([this] {
         server_.listen_after_bind();
