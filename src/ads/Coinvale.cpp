@@ -4,6 +4,7 @@
 
 #include "ads/CVSettings.h"
 #include "ads/CV_GameAnalytics.h"
+#include "ads/CV_PrivacyConsent.h"
 #include "ads/ICrossPromo.h"
 #include "ads/networks/CV_AdMob.h"
 #include "ads/networks/IBanner.h"
@@ -112,6 +113,13 @@ Coinvale::OnRewardedVideoComplete& Coinvale::OnRewardedVideoCompleted() {
 
 void Coinvale::Awake() {
     KeptInstance<Coinvale>::Claim(*this);
+}
+
+void Coinvale::Init() {
+    // The start-up sync calls this once; a second consent step would ask the region twice.
+    if (_Privacy) return;
+    _Privacy.Reset(gameObject()->AddComponent<CV_PrivacyConsent>());
+    _Privacy->InitializePrivacy();
 }
 
 void Coinvale::InitializeCV() {
@@ -393,6 +401,13 @@ void Coinvale::CrossPromoAdDisplayed(AdTypes adType, std::string_view Applicatio
 }
 void Coinvale::CrossPromoAdClicked(AdTypes adType, std::string_view ApplicationName) {
     if (Started("CrossPromoAdClicked")) _GameAnalytics->CrossPromoAdClicked(adType, ApplicationName);
+}
+
+void Coinvale::ShowConsentDialogue() {
+    if (_Privacy) _Privacy->ShowConsent();
+}
+void Coinvale::HideConsentDialogue() {
+    if (_Privacy) _Privacy->HideConsent();
 }
 
 }  // namespace VantrelInteractive::Coinvale

@@ -18,6 +18,7 @@
 namespace VantrelInteractive::Coinvale {
 
 class CV_GameAnalytics;
+class CV_PrivacyConsent;
 class ICrossPromo;
 
 /// The one mediation object of the game, kept across scene loads. It owns one adapter per built
@@ -43,6 +44,8 @@ public:
     /// A second mediation object destroys itself at once, silently; the first stays the only one.
     void Awake() override;
 
+    /// Starts the consent step, which starts the library once consent is settled.
+    void Init();
     /// The library's start-up, once per run: networks, house ads, analytics, placement cache.
     void InitializeCV();
     /// Index of the last cache entry of the placement for that kind; 0 when none matches.
@@ -77,6 +80,10 @@ public:
     bool ShowCrossPromoNativeAdWithPosition(float PosX, float PosY);
     void DestroyCrossPromoAd(Shared::AdTypes adtype);
 
+    /// The consent dialogue again, from the main menu; hiding it once more does not restart anything.
+    void ShowConsentDialogue();
+    void HideConsentDialogue();
+
     // Analytics; dropped with a warning before the start-up.
 
     void SceneLoadEvent(std::string_view LevelName);
@@ -107,6 +114,7 @@ private:
     AdapterSet adapters_;
     ICrossPromo* _VantrelAds = nullptr;
     platform::Ref<CV_GameAnalytics> _GameAnalytics;
+    platform::Ref<CV_PrivacyConsent> _Privacy;
 };
 
 }  // namespace VantrelInteractive::Coinvale

@@ -1,5 +1,7 @@
 #include "AdsFixture.h"
 
+#include <filesystem>
+
 #include "ads/RegisterAdsComponents.h"
 #include "core/RegisterKitComponents.h"
 #include "platform/audio/AudioSystem.h"
@@ -26,6 +28,14 @@ AdsFixture::AdsFixture() {
     VantrelInteractive::Tavrik::TVKSettings::Instance().EnableLogs = true;
     VantrelInteractive::Shared::SharedUtils::EnableLogs() = true;
     WriteSettings(BasicSettings());
+    CopyShippedResources("VantrelInteractive/Coinvale/Privacy");
+}
+
+void AdsFixture::CopyShippedResources(std::string_view folder) {
+    const std::filesystem::path target = assetsDir() / "Resources" / folder;
+    std::filesystem::create_directories(target);
+    std::filesystem::copy(GameAssets() / "Resources" / folder, target,
+                          std::filesystem::copy_options::recursive);
 }
 
 CVSettings AdsFixture::BasicSettings() {

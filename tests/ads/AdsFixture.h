@@ -12,11 +12,14 @@
 namespace ads_testing {
 
 /// A headless engine with the UI, kit and mediation components registered, the mediation logs on and a
-/// settings asset written per test. Ads come from the SDK sandbox, whose loads land within a second.
+/// settings asset written per test and the consent dialogues shipped. Ads come from the SDK sandbox, whose
+/// loads land within a second.
 class AdsFixture : public testing_support::EngineFixture {
 protected:
     AdsFixture();
 
+    /// Copies a folder of the game's "assets/Resources" into the test's assets.
+    void CopyShippedResources(std::string_view folder);
     /// AdMob identifiers on the Google platform and no placement sequence.
     static VantrelInteractive::Coinvale::CVSettings BasicSettings();
     void WriteSettings(const VantrelInteractive::Coinvale::CVSettings& settings);
