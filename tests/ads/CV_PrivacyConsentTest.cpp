@@ -12,6 +12,7 @@
 #include "platform/native/Screen.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/net/ServerAddress.h"
+#include "platform/net/WebRequests.h"
 #include "platform/object/GameObject.h"
 #include "platform/storage/Prefs.h"
 #include "platform/time/Time.h"
@@ -30,6 +31,7 @@ namespace {
 class CV_PrivacyConsentTest : public ads_testing::AdsFixture {
 protected:
     CV_PrivacyConsentTest() {
+        engine().Start<platform::WebRequests>();
         server.set_keep_alive_max_count(1);
         server.Get("/region", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(reply, "application/json");
