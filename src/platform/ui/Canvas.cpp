@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
@@ -22,8 +23,17 @@ glm::vec2 Canvas::ScreenSize(const Engine& engine) {
             static_cast<float>(engine.settings().screenHeight)};
 }
 
+void Canvas::StandForScreen(glm::vec2 screenSize) {
+    if (transform().parent() != nullptr) return;
+    const float scale = scaleFactor(screenSize);
+    transform().SetLocalPosition({screenSize * 0.5f, transform().localPosition().z});
+    transform().SetLocalScale({scale, scale, 1.0f});
+}
+
 void Canvas::Awake() {
-    Engine::Current().Service<UiSystem>().Add(*this);
+    Engine& engine = Engine::Current();
+    engine.Service<UiSystem>().Add(*this);
+    StandForScreen(ScreenSize(engine));
 }
 
 void Canvas::OnDestroy() {

@@ -33,6 +33,10 @@ public:
     /// The engine's screen in pixels: the window's drawable size, or 1280 × 720 headless.
     static glm::vec2 ScreenSize(const Engine& engine);
 
+    /// Puts a root canvas's Transform at the screen's centre, scaled by the canvas scale, so the world
+    /// positions of the UI below it are screen pixels from the bottom left.
+    void StandForScreen(glm::vec2 screenSize);
+
     void Awake() override;
     void OnDestroy() override;
 };

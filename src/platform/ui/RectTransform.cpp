@@ -42,7 +42,7 @@ Rect RectTransform::Place(const Rect& parent, float scale) const {
     const glm::vec2 high = anchorMax * parentSize;
     glm::vec2 size = high - low + sizeDelta * scale;
     if (const auto* fitter = GetComponent<ContentSizeFitter>()) size = fitter->Fit(size, scale);
-    const glm::vec2 pivotAt = low + (high - low) * pivot + anchoredPosition * scale;
+    const glm::vec2 pivotAt = low + (high - low) * pivot + offset() * scale;
     const glm::vec2 bottomLeft = pivotAt - size * pivot;
     return {parent.x + bottomLeft.x, parent.y + parent.height - bottomLeft.y - size.y, size.x, size.y};
 }
@@ -67,6 +67,33 @@ Rect RectTransform::screenRect() const {
 
 Rect RectTransform::ScreenRectOf(const GameObject& object) {
     return PlaceOnScreen(object).rect;
+}
+
+glm::vec2 RectTransform::offset() const {
+    return anchoredPosition + glm::vec2(transform().localPosition()) - placedLocal_;
+}
+
+void RectTransform::Settle(glm::vec2 local) {
+    anchoredPosition = offset();
+    placedLocal_ = local;
+    transform().SetLocalPosition({local, transform().localPosition().z});
+}
+
+glm::vec2 RectTransform::PivotPoint(const GameObject& object, const Rect& rect, float screenHeight) {
+    const auto* layout = object.GetComponent<RectTransform>();
+    const glm::vec2 pivot = layout != nullptr ? layout->pivot : glm::vec2(0.5f);
+    return {rect.x + rect.width * pivot.x, screenHeight - (rect.y + rect.height * (1.0f - pivot.y))};
+}
+
+void RectTransform::Awake() {
+    // Settled now, so code that moves a view right after making it moves it from where it shows.
+    const Transform* parent = transform().parent();
+    if (parent == nullptr) return;
+    const float height = Canvas::ScreenSize(Engine::Current()).y;
+    const Placement self = PlaceOnScreen(*gameObject());
+    const Placement above = PlaceOnScreen(*parent->gameObject());
+    const glm::vec2 pivot = PivotPoint(*gameObject(), self.rect, height);
+    Settle((pivot - PivotPoint(*parent->gameObject(), above.rect, height)) / self.scale);
 }
 
 Rect RectTransform::canvasRect() const {

@@ -11,6 +11,12 @@ namespace platform {
 /// width and height measured from its bottom-left corner; anchored position and size delta are canvas
 /// units, y up: the pivot sits `anchoredPosition` away from the anchors' reference point, and the rect is
 /// the anchors' span grown by `sizeDelta`. A UI object without one fills its parent's rect.
+///
+/// The object's Transform follows the layout: its world position is the pivot's place on the screen in
+/// pixels from the bottom left, y up (the root canvas stands at the screen's centre, scaled by the canvas
+/// scale), and its local position the pivot's offset from the parent's pivot in canvas units. Moving the
+/// Transform moves the rect: the move is added to `anchoredPosition` when the UI next settles, and counts
+/// at once in every rect asked for before that.
 class RectTransform final : public Component {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -45,6 +51,21 @@ public:
     Rect canvasRect() const;
     /// `screenRect` of any UI object, with or without a RectTransform.
     static Rect ScreenRectOf(const GameObject& object);
+
+    /// `anchoredPosition` plus what the Transform moved since the layout last wrote it.
+    glm::vec2 offset() const;
+    /// Takes a move made through the Transform into `anchoredPosition`, then writes `local` (canvas
+    /// units) as the Transform's local position, keeping its z.
+    void Settle(glm::vec2 local);
+    /// Where the object's pivot lies in `rect`, in screen pixels from the bottom left, y up; objects
+    /// without a RectTransform pivot on their centre.
+    static glm::vec2 PivotPoint(const GameObject& object, const Rect& rect, float screenHeight);
+
+    void Awake() override;
+
+private:
+    /// The local position the layout last wrote, to tell a move through the Transform.
+    glm::vec2 placedLocal_{0.0f};
 };
 
 }  // namespace platform

@@ -20,6 +20,8 @@ struct UiNode {
     /// The overlap of the RectMasks at and above the object: only what lies inside shows and takes
     /// touches. None when no mask is above.
     std::optional<Rect> clip;
+    /// The index of the parent's node in the same list; -1 for the canvas.
+    int parent = -1;
 
     bool Contains(glm::vec2 point) const;
 };

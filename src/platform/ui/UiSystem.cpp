@@ -133,6 +133,10 @@ GameObject* UiSystem::Raycast(glm::vec2 screenPoint) {
     return HitAt(ToUi(screenPoint));
 }
 
+void UiSystem::Settle() {
+    for (Canvas* canvas : DrawOrder()) UiTree::Settle(*canvas, screenSize(), nodes_);
+}
+
 void UiSystem::Draw(Renderer& renderer) {
     for (const Canvas* canvas : DrawOrder()) DrawCanvas(*canvas, renderer);
 }

@@ -46,8 +46,11 @@ public:
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    /// Hands this frame's touches to the widgets.
-    void RunPhase() { ReadTouches(); }
+    /// Settles the UI's Transforms, then hands this frame's touches to the widgets.
+    void RunPhase() {
+        Settle();
+        ReadTouches();
+    }
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
@@ -67,6 +70,9 @@ public:
     /// Draws every active canvas with the renderer's UI calls, in draw order; the render service's
     /// overlay. Sprites are the render service's textures, so draw with its renderer.
     void Draw(Renderer& renderer);
+    /// Brings every UI object's Transform in line with its rect (see RectTransform); every frame starts
+    /// with it, headless too.
+    void Settle();
 
 private:
     struct Press {

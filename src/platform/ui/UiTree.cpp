@@ -21,20 +21,22 @@ class Walk {
 public:
     Walk(float scale, std::vector<UiNode>& nodes) : scale_(scale), nodes_(nodes) {}
 
-    void Visit(GameObject& object, const Rect& rect, float alpha, bool blocks, std::optional<Rect> clip) {
+    void Visit(GameObject& object, const Rect& rect, float alpha, bool blocks, std::optional<Rect> clip,
+               int parent) {
         for (const auto* group : object.GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
             alpha *= group->alpha;
             blocks = blocks && group->blocksRaycasts;
         }
         // The mask's own graphics show whole; it cuts only what lies below it.
-        nodes_.push_back({&object, rect, alpha, blocks, clip});
+        nodes_.push_back({&object, rect, alpha, blocks, clip, parent});
+        const int index = static_cast<int>(nodes_.size()) - 1;
         if (const auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->enabled())
             clip = clip ? Overlap(*clip, rect) : rect;
         for (const Transform* child : object.transform().children()) {
             GameObject& next = *child->gameObject();
             if (!next.activeInHierarchy() || HasDisabledCanvas(next)) continue;
-            Visit(next, RectTransform::Layout(next, rect, scale_), alpha, blocks, clip);
+            Visit(next, RectTransform::Layout(next, rect, scale_), alpha, blocks, clip, index);
         }
     }
 
@@ -53,7 +55,30 @@ private:
 void UiTree::Collect(const Canvas& canvas, glm::vec2 screenSize, std::vector<UiNode>& nodes) {
     nodes.clear();
     Walk(canvas.scaleFactor(screenSize), nodes)
-        .Visit(*canvas.gameObject(), Rect{0.0f, 0.0f, screenSize.x, screenSize.y}, 1.0f, true, std::nullopt);
+        .Visit(*canvas.gameObject(), Rect{0.0f, 0.0f, screenSize.x, screenSize.y}, 1.0f, true, std::nullopt,
+               -1);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void UiTree::Settle(Canvas& canvas, glm::vec2 screenSize, std::vector<UiNode>& nodes) {
+    Collect(canvas, screenSize, nodes);
+    const float scale = canvas.scaleFactor(screenSize);
+    canvas.StandForScreen(screenSize);
+    std::vector<glm::vec2> pivots;
+    for (const UiNode& node : nodes) {
+        pivots.push_back(RectTransform::PivotPoint(*node.object, node.rect, screenSize.y));
+        if (node.parent < 0) continue;
+        const glm::vec2 local = (pivots.back() - pivots[node.parent]) / scale;
+        Transform& t = node.object->transform();
+        if (auto* layout = node.object->GetComponent<RectTransform>()) {
+            layout->Settle(local);
+        } else {
+            t.SetLocalPosition({local, t.localPosition().z});
+        }
+    }
 }
 
 }  // namespace platform

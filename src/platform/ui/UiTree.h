@@ -16,6 +16,9 @@ class UiTree {
 public:
     /// Replaces `nodes`; the canvas's own object comes first, with the whole screen as its rect.
     static void Collect(const Canvas& canvas, glm::vec2 screenSize, std::vector<UiNode>& nodes);
+    /// Collects, then writes every object's Transform to match its rect (see RectTransform), taking
+    /// moves made through the Transforms into the layout first.
+    static void Settle(Canvas& canvas, glm::vec2 screenSize, std::vector<UiNode>& nodes);
 };
 
 }  // namespace platform

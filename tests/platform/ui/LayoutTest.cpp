@@ -129,3 +129,48 @@ TEST_F(Layout, TheCanvasScalesFromItsReferenceResolutionMatchingWidthHeightOrBet
 }
 
 }  // namespace
+
+namespace {
+
+void ExpectVec(glm::vec3 actual, glm::vec2 expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
+}
+
+/// A 200 × 100 "Native" view at (100, 50) from the centre with an "Icon" in its top left corner.
+std::string NativeView(const std::string& canvas) {
+    return canvas + ", " + Widget("Native", "Canvas", {100, 50}, {200, 100}, R"({"type": "Image"})") +
+           R"(, {"id": "Icon", "parent": "Native", "components": [{"type": "RectTransform", "fields": {
+                 "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [20, 20]}}]})";
+}
+
+TEST_F(Layout, TransformsFollowTheLayoutAndMovingThemMovesTheRect) {
+    LoadObjects(NativeView(PixelCanvas()));
+    Transform& native = Object("Native").transform();
+    // World positions are the pivots' screen pixels from the bottom left.
+    ExpectVec(native.position(), {740, 410}, "the view's centre");
+    ExpectVec(Object("Icon").transform().position(), {640, 460}, "the icon at the view's top left");
+
+    native.SetPosition({2, -1, 0});  // a house-ad view placed at a world position
+    ExpectRect(RectTransform::ScreenRectOf(Object("Native")), {-98, 671, 200, 100}, "moved at once");
+    ExpectRect(RectTransform::ScreenRectOf(Object("Icon")), {-98, 671, 20, 20}, "its child moves with it");
+    Step();
+    EXPECT_EQ(Get<RectTransform>("Native").anchoredPosition, glm::vec2(-638, -361)) << "the move is settled";
+    ExpectVec(native.position(), {2, -1}, "and the position stays where it was put");
+    ExpectVec(Object("Icon").transform().position(), {-98, 49}, "the child's transform follows");
+    ExpectRect(RectTransform::ScreenRectOf(Object("Native")), {-98, 671, 200, 100}, "nothing moves twice");
+}
+
+TEST_F(Layout, LocalMovesCountInCanvasUnits) {
+    // Two pixels per canvas unit.
+    LoadObjects(NativeView(
+        R"({"id": "Canvas", "components": [{"type": "Canvas", "fields": {"referenceResolution": [640, 360]}}]})"));
+    ExpectVec(Object("Native").transform().position(), {840, 460}, "the centre, 200 and 100 pixels off");
+    Transform& icon = Object("Icon").transform();
+    icon.SetLocalPosition(icon.localPosition() + glm::vec3(10, -5, 0));
+    ExpectRect(RectTransform::ScreenRectOf(Object("Icon")), {660, 170, 40, 40}, "20 pixels right, 10 down");
+    Step();
+    EXPECT_EQ(Get<RectTransform>("Icon").anchoredPosition, glm::vec2(10, -5));
+}
+
+}  // namespace
