@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "WindowedFixture.h"
+#include "ads/AdsManager.h"
+#include "ads/Coinvale.h"
+#include "core/GameManager.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/sdk/AdSandbox.h"
+#include "platform/sdk/SandboxAd.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/FileSystem.h"
+#include "project/TVKSettings.h"
+
+using namespace VantrelInteractive::Coinvale;
+using platform::Image;
+using platform::sdk::AdKind;
+using platform::sdk::AdSandbox;
+using VantrelInteractive::Shared::PlacementNames;
+using VantrelInteractive::Shared::PlacementTypes;
+using VantrelInteractive::Tavrik::AdPlacements;
+using VantrelInteractive::Tavrik::TVKSettings;
+
+namespace {
+
+using Rgb = glm::vec3;
+constexpr auto kAt = PlacementNames::LevelComplete;
+
+/// The game's shipped mediation settings over a lit box in a window: ads asked for through the facade,
+/// their sandbox creatives drawn over the game.
+class AdsWindowed : public WindowedFixture {
+protected:
+    AdsWindowed() {
+        // Every load fills at once here, so the test does not hang on the shipped profile's draws.
+        platform::FileSystem::WriteText(platform::DataFolder::Path() / "AdSandbox.json",
+                                        R"({"Ads": [{"LatencySeconds": 0.2, "VideoSeconds": 2}]})");
+    }
+
+    /// The next frame's pixels, also kept in the temporary folder to be looked at.
+    std::optional<Image> Capture(const char* name) {
+        Step();
+        auto frame = engine().Service<platform::RenderSystem>().renderer().CapturePixels();
+        if (frame) platform::Screenshot::WritePng(*frame, std::filesystem::temp_directory_path() / name);
+        return frame;
+    }
+    static bool Navy(Rgb c) { return c.r < 0.12f && c.g < 0.14f && c.b > 0.1f && c.b < 0.25f; }
+    static bool Amber(Rgb c) { return c.r > 0.85f && c.g > 0.5f && c.g < 0.8f && c.b < 0.25f; }
+};
+
+TEST_F(AdsWindowed, AnInterstitialAndARewardedVideoCoverTheGameAndTheRewardArrivesOnce) {
+    if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [
+      {"id": "Cam", "name": "Camera", "tag": "MainCamera", "position": [0, 0, -4], "components": [{"type": "Camera"}]},
+      {"id": "Box", "name": "Box", "scale": [2, 2, 2], "components": [{"type": "MeshRenderer", "fields": {"color": "#2A9D8F"}}]}]})",
+                                          "GamePlay"));
+    VantrelInteractive::Tavrik::GameManager::Instance();
+    ASSERT_TRUE(TVKSettings::IsAdvertisementsEnabled());
+    Coinvale::Instance()->InitializeCV();
+    StepSeconds(0.5);
+
+    AdsManager::ShowAds(AdPlacements(true, kAt, PlacementTypes::Network));
+    Step(2);
+    ASSERT_NE(AdSandbox::Current().Showing(), nullptr);
+    const auto interstitial = Capture("ricochet-ads-interstitial.png");
+    ASSERT_TRUE(interstitial);
+    EXPECT_GT(Share(*interstitial, {20, 640, 200, 60}, Navy), 0.95f) << "the backdrop covers the game";
+    EXPECT_GT(Share(*interstitial, {300, 480, 680, 40}, Amber), 0.9f) << "the creative's card in the middle";
+    AdSandbox::Current().Close();
+    Step(2);
+
+    std::vector<PlacementNames> rewards;
+    struct Owner {
+    } owner;
+    Coinvale::OnRewardedVideoCompleted().Add(&owner, [&](PlacementNames p) { rewards.push_back(p); });
+    for (int frame = 0; frame < 120 && !AdsManager::IsRewardVideoAvailable(kAt); ++frame) Step();
+    Coinvale::Instance()->ShowRewardedVideo(kAt);
+    Step(30);
+    ASSERT_NE(AdSandbox::Current().Showing(), nullptr);
+    EXPECT_EQ(AdSandbox::Current().Showing()->kind(), AdKind::Rewarded);
+    const auto video = Capture("ricochet-ads-rewarded.png");
+    ASSERT_TRUE(video);
+    EXPECT_GT(Share(*video, {300, 480, 680, 40}, Amber), 0.9f);
+    EXPECT_TRUE(rewards.empty()) << "no reward during the countdown";
+    StepSeconds(2.5);
+    AdSandbox::Current().SendReward();
+    Step(2);
+    AdSandbox::Current().Close();
+    Step(2);
+    EXPECT_EQ(rewards, std::vector<PlacementNames>{kAt});
+    Coinvale::OnRewardedVideoCompleted().Remove(&owner);
+    const auto after = Capture("ricochet-ads-after.png");
+    ASSERT_TRUE(after);
+    EXPECT_LT(Share(*after, Navy), 0.05f) << "the game is back";
+}
+
+}  // namespace
