@@ -6,6 +6,8 @@
 #include <string>
 
 #include "AuthorsServerFixture.h"
+#include "platform/storage/ImageDecoder.h"
+#include "platform/video/VideoDecoder.h"
 
 using testing_support::AuthorsServerFixture;
 using Json = nlohmann::ordered_json;
@@ -19,6 +21,24 @@ std::string FileText(const std::filesystem::path& file) {
 
 class AuthorsServerTest : public AuthorsServerFixture {
 protected:
+    /// What the game does with a house-ad file of that kind works: pictures decode at their size, a
+    /// video opens and lasts a few seconds.
+    void ExpectPlayable(int adType, const platform::WebRequest& file) {
+        if (adType == 4) {
+            const auto video = dataDir() / "video.webm";
+            std::ofstream(video, std::ios::binary) << file.text();
+            std::string error;
+            const auto decoder = platform::VideoDecoder::Open(video, error);
+            ASSERT_TRUE(decoder) << error;
+            EXPECT_EQ(decoder->width(), 320);
+            EXPECT_NEAR(decoder->duration(), 3.0, 0.1);
+            return;
+        }
+        const auto picture = platform::ImageDecoder::Decode(file.bytes());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->width, adType == 1 ? 256 : 1280);
+    }
+
     Json PostJson(std::string_view path, const Fields& fields) {
         auto request = Post(path, fields);
         EXPECT_EQ(request.error(), "");
@@ -91,7 +111,7 @@ TEST_F(AuthorsServerTest, TheSampleAnswersTheHouseAdRequestsAndServesEveryFile) 
         auto file = Get("/vantrelads/ads/" + link);
         EXPECT_EQ(file.error(), "");
         EXPECT_EQ(file.text(), FileText(content / "ads" / link));
-        EXPECT_GT(file.text().size(), 1000u);
+        ExpectPlayable(record["AdType"], file);
     }
 
     auto region = Get("/region");
