@@ -205,6 +205,8 @@ private:
     void ReportSceneLoad();
     void ReportLevelOutcome(bool lost);
     bool IsReviveVideoAvailable();
+    void KeepPlayScaleAfterAd();
+    platform::Routine PlayOnAfterAd();
     void RunReviveCountdown();
     void Revive();
     void ButtonPressedSFX();
