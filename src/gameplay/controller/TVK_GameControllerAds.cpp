@@ -24,11 +24,13 @@ void TVK_GameController::OnDisable() {
     Coinvale::Coinvale::OnRewardedVideoCompleted().Remove(this);
 }
 
-void TVK_GameController::ShowPlacementAds(const std::optional<AdPlacements>& placement, std::string_view name) {
+void TVK_GameController::ShowPlacementAds(const std::optional<AdPlacements>& placement,
+                                          std::string_view name) {
     if (placement) {
         AdsManager::ShowAds(*placement);
     } else {
-        Shared::SharedUtils::ShowWarning_TVK("Placement not defined for " + std::string(name) + " in TVKSettings !");
+        Shared::SharedUtils::ShowWarning_TVK("Placement not defined for " + std::string(name) +
+                                             " in TVKSettings !");
     }
 }
 

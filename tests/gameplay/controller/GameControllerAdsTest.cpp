@@ -15,8 +15,8 @@ namespace {
 
 using namespace VantrelInteractive::Coinvale;
 using nlohmann::json;
-using VantrelInteractive::Shared::PlacementNames;
 using Tavrik::GameState;
+using VantrelInteractive::Shared::PlacementNames;
 
 class GameControllerAdsTest : public ControllerFixture {
 protected:
@@ -24,11 +24,14 @@ protected:
         settings["EnableAdvertisements"] = true;
         settings["EnableCrossPromo"] = false;
         for (const char* placement : {"PauseScreen", "LevelComplete", "LevelFailed", "MainMenu"})
-            settings["AdPlacement"].push_back({{"Use", true}, {"PlacementName", placement}, {"PlacementType", "Network"}});
+            settings["AdPlacement"].push_back(
+                {{"Use", true}, {"PlacementName", placement}, {"PlacementType", "Network"}});
         CVSettings ads;
         ads.AdMob = true;
-        ads.AdMob_Google = AdMobIDs("app-google", "banner-google", "interstitial-google", "rewarded-google", "");
-        for (PlacementNames at : {PlacementNames::LevelComplete, PlacementNames::LevelFailed, PlacementNames::PauseScreen})
+        ads.AdMob_Google =
+            AdMobIDs("app-google", "banner-google", "interstitial-google", "rewarded-google", "");
+        for (PlacementNames at :
+             {PlacementNames::LevelComplete, PlacementNames::LevelFailed, PlacementNames::PauseScreen})
             ads.InterstitialAdSequences.push_back(
                 {IterationTypes::Sequential, at, {InterstitialAdvertType::ADMOBSTATICNTERSTITIAL}});
         ads.RewardedAdSequences.push_back(
@@ -48,9 +51,7 @@ protected:
     }
 
     static platform::sdk::AdSandbox& sandbox() { return platform::sdk::AdSandbox::Current(); }
-    static float ReviveFill() {
-        return Tavrik::TVK_GameController::Instance()->revivebtnfill->fillAmount;
-    }
+    static float ReviveFill() { return Tavrik::TVK_GameController::Instance()->revivebtnfill->fillAmount; }
 };
 
 TEST_F(GameControllerAdsTest, AWinSendsItsMilestoneWithThePanelAndShowsTheWinAdASecondLater) {
@@ -73,7 +74,8 @@ TEST_F(GameControllerAdsTest, ALossWithAVideoReadyOffersTheReviveAndItsFillRunsO
     EXPECT_TRUE(Active("RewardedVidoePanel"));
     EXPECT_FALSE(Active("LevelFailed"));
     EXPECT_TRUE(level.revivetimer);
-    EXPECT_FALSE(log.Contains("GameAnalytics: Level Fail")) << "no loss milestone while the revive is offered";
+    EXPECT_FALSE(log.Contains("GameAnalytics: Level Fail"))
+        << "no loss milestone while the revive is offered";
 
     // The fill drops 0.001 a frame whatever the time scale: from full it passes 0.1 on the 901st frame.
     int frames = 1;

@@ -1,0 +1,88 @@
+// The shipped gameplay scene, played headless to a win and to a loss with the demo buttons, as a level is
+// until the shooter's own controls decide it.
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Game.h"
+#include "core/GameManager.h"
+#include "core/TVK_Demo.h"
+#include "gameplay/controller/TVK_GameController.h"
+#include "menus/TVK_SFXController.h"
+#include "platform/object/Template.h"
+#include "platform/time/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using VantrelInteractive::Tavrik::GameState;
+using VantrelInteractive::Tavrik::TVK_Demo;
+using VantrelInteractive::Tavrik::TVK_GameController;
+using VantrelInteractive::Tavrik::TVK_SFXController;
+
+class GamePlaySceneTest : public testing_support::EngineFixture {
+protected:
+    GamePlaySceneTest() : EngineFixture(GameAssets()) {
+        app::RegisterAllComponents(registry);
+        engine().LoadSceneNow(*platform::Template::Read(assetsDir() / "Scenes/GamePlay.json", "GamePlay"),
+                              "GamePlay");
+        Step();
+    }
+
+    TVK_GameController& level() { return *TVK_GameController::Instance(); }
+    TVK_Demo& demo() { return *platform::Object::FindObjectOfType<TVK_Demo>(); }
+    static bool Shown(const platform::Ref<platform::GameObject>& panel) {
+        return panel && panel->activeInHierarchy();
+    }
+    static std::string LastEffect() {
+        const auto& effects = *TVK_SFXController::Instance()->SFXAudioSource;
+        return effects.isPlaying() && effects.clip() ? effects.clip()->Name() : std::string();
+    }
+    nlohmann::json SavedFile() const {
+        std::ifstream file(dataDir() / "SavedGame.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        return nlohmann::json::parse(text.str(), nullptr, false);
+    }
+};
+
+TEST_F(GamePlaySceneTest, LevelOneStartsWithItsBriefAndIsWonWithItsCoinsSaved) {
+    EXPECT_EQ(level().currentLevel, 1);
+    EXPECT_TRUE(Shown(level().Interface.LevelBrief));
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.01f);
+    EXPECT_TRUE(TVK_SFXController::Instance()->BGAudioSource->isPlaying()) << "music from the first frame";
+
+    level().HideLevelBrief();
+    StepSeconds(2);
+    EXPECT_EQ(level().Interface.TimerText->text, "01:28");
+    demo().TaskComplete();
+    EXPECT_EQ(LastEffect(), "LevelComplete");
+    EXPECT_FALSE(TVK_SFXController::Instance()->BGAudioSource->isPlaying());
+    EXPECT_EQ(SavedFile()["Level"], 2);
+    EXPECT_EQ(SavedFile()["Coins"], 15) << "the top band of level 1 for a quick win";
+    StepSeconds(1.1);
+    EXPECT_TRUE(Shown(level().Interface.LevelComplete));
+    StepSeconds(1.1);
+    EXPECT_EQ(level().Interface.RewardsText[0]->text, "15");
+    EXPECT_TRUE(Shown(level().Interface.RewardsPanel));
+}
+
+TEST_F(GamePlaySceneTest, LevelOneIsLostWithItsReasonAndNothingSaved) {
+    level().HideLevelBrief();
+    Step(30);
+    demo().GameLoose(0);
+    EXPECT_EQ(VantrelInteractive::Tavrik::GameManager::Instance().CurrentGameState, GameState::GameLoose);
+    EXPECT_EQ(LastEffect(), "LevelFailed");
+    EXPECT_TRUE(Shown(level().Interface.ReasonPanel));
+    EXPECT_EQ(level().Interface.ReasonText->text, "Out of time, or out of health");
+    StepSeconds(1.1);
+    EXPECT_TRUE(Shown(level().Interface.LevelFailed)) << "no rewarded video before the mediation has started";
+    EXPECT_FALSE(Shown(level().Interface.RewardedVidoePanel));
+    EXPECT_EQ(SavedFile()["Level"], 1);
+    EXPECT_EQ(SavedFile()["Coins"], 0);
+}
+
+}  // namespace
