@@ -1,11 +1,11 @@
 #include "gameplay/controller/ControllerFixture.h"
 
+#include "Game.h"
+
 #include "gameplay/controller/RegisterControllerComponents.h"
 #include "menus/RegisterMenusComponents.h"
 #include "platform/audio/AudioComponents.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/nav/NavigationComponents.h"
-#include "platform/nav/NavigationSystem.h"
 #include "platform/object/Object.h"
 #include "platform/ui/Text.h"
 
@@ -114,8 +114,7 @@ ControllerFixture::ControllerFixture() {
     platform::RegisterNavigationComponents(registry);
     VantrelInteractive::RegisterMenusComponents(registry);
     VantrelInteractive::RegisterControllerComponents(registry);
-    engine().Start<platform::AudioSystem>();
-    engine().Start<platform::NavigationSystem>();
+    app::StartServices(engine());
     CopyShippedResources("Audio");
     settings = {{"EnableLogs", true},
                 {"PlayableLevels", 3},

@@ -27,6 +27,7 @@ class GamePlaySceneTest : public testing_support::EngineFixture {
 protected:
     GamePlaySceneTest() : EngineFixture(GameAssets()) {
         app::RegisterAllComponents(registry);
+        app::StartServices(engine());
         engine().LoadSceneNow(*platform::Template::Read(assetsDir() / "Scenes/GamePlay.json", "GamePlay"),
                               "GamePlay");
         Step();
