@@ -19,10 +19,12 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 #include "showcase/ShowcaseCrowd.h"
 #include "showcase/ShowcaseKeeper.h"
 #include "showcase/ShowcaseLaser.h"
+#include "showcase/ShowcaseList.h"
 #include "showcase/ShowcasePulse.h"
 #include "showcase/ShowcaseTicker.h"
 #include "showcase/ShowcaseWalker.h"
@@ -174,6 +176,50 @@ TEST_F(Showcase, TheNativeButtonsOpenAnAlertAndQuit) {
     Step();
     ASSERT_TRUE(ui().Click(Object("QuitButton")));
     EXPECT_EQ(ApplicationExit::Requested(), 0);
+}
+
+TEST_F(Showcase, TheListFillsItsScrollViewWithRowsAndARowDropsAMarkerWhereItSays) {
+    Step(2);
+    const Transform& content = Object("List Content").transform();
+    ASSERT_EQ(content.childCount(), 12);
+    const Rect viewport = RectTransform::ScreenRectOf(Object("List Viewport"));
+    std::shared_ptr<const Image> picture;
+    for (int i = 0; i < content.childCount(); ++i) {
+        const GameObject& row = *content.GetChild(i)->gameObject();
+        EXPECT_EQ(row.name(), "Row " + std::to_string(i + 1));
+        const Rect rect = RectTransform::ScreenRectOf(row);
+        EXPECT_FLOAT_EQ(rect.width, viewport.width - 8) << "rows fill the width inside the padding";
+        if (i > 0) {
+            const Rect above = RectTransform::ScreenRectOf(*content.GetChild(i - 1)->gameObject());
+            EXPECT_FLOAT_EQ(rect.y, above.y + above.height + 8) << "8 units below the row above";
+        }
+        const auto* icon = row.transform().Find("Icon")->gameObject()->GetComponent<UiImage>();
+        ASSERT_TRUE(icon->picture()) << row.name();
+        if (picture) {
+            EXPECT_EQ(icon->picture(), picture) << "decoded once, shared by every row";
+        }
+        picture = icon->picture();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "Showcase" / "Badge.png")) << "read from the data folder";
+    EXPECT_EQ(picture->width, 40);
+
+    const auto* list = Object::FindObjectOfType<app::ShowcaseList>();
+    ASSERT_EQ(list->markersDropped(), 1) << "one marker stands from the start";
+    EXPECT_NEAR(glm::distance(Object("Marker").transform().position(), list->FirstMarker), 0.0f, 1e-4f);
+
+    // The list starts scrolled: the first row lies above the viewport, cut off and out of reach.
+    EXPECT_LT(RectTransform::ScreenRectOf(Object("Row 1")).y, viewport.y);
+    EXPECT_FALSE(ui().Click(Object("Row 1")));
+    EXPECT_EQ(list->markersDropped(), 1);
+    ASSERT_TRUE(ui().Click(Object("Row 5")));
+    EXPECT_EQ(list->markersDropped(), 2);
+    bool placed = false;
+    for (const auto& object : engine().objects()) {
+        if (object->name() == "Marker")
+            placed = placed || glm::distance(object->transform().position(),
+                                             list->FirstMarker + 4.0f * list->MarkerStep) < 1e-4f;
+    }
+    EXPECT_TRUE(placed) << "the fifth row's marker stands four steps on";
 }
 
 }  // namespace

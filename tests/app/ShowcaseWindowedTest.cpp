@@ -43,6 +43,10 @@ TEST_F(ShowcaseWindowed, TheTenthFrameOfTheShowcaseDrawsTheFloorWalkersLaserAndU
     const glm::ivec4 title{44, 36, 420, 40};
     EXPECT_GT(Share(*image, title, [](Rgb c) { return c.b > c.r + 0.1f && c.r < 0.35f; }), 0.5f);
     EXPECT_GT(Share(*image, title, [](Rgb c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }), 0.05f);
+    // The scrolled list on the right: its rows' blue, and the gold of the pictures on them.
+    const glm::ivec4 list{892, 280, 340, 290};
+    EXPECT_GT(Share(*image, list, [](Rgb c) { return c.b > c.r + 0.15f && c.g > 0.35f; }), 0.3f);
+    EXPECT_GT(Share(*image, list, [](Rgb c) { return c.r > 0.8f && c.g > 0.65f && c.b < 0.5f; }), 0.01f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "showcase/ShowcaseCrowd.h"
 #include "showcase/ShowcaseKeeper.h"
 #include "showcase/ShowcaseLaser.h"
+#include "showcase/ShowcaseList.h"
 #include "showcase/ShowcaseNative.h"
 #include "showcase/ShowcasePulse.h"
 #include "showcase/ShowcaseTicker.h"
@@ -22,6 +23,7 @@ void RegisterShowcaseComponents(platform::ComponentRegistry& registry) {
     registry.Register<ShowcaseCrowd>("ShowcaseCrowd")
         .Operation("ToggleWalking", &ShowcaseCrowd::ToggleWalking);
     registry.Register<ShowcaseLaser>("ShowcaseLaser");
+    registry.Register<ShowcaseList>("ShowcaseList").Operation("DropMarker", &ShowcaseList::DropMarker);
     registry.Register<ShowcaseVolume>("ShowcaseVolume").Operation("SetVolume", &ShowcaseVolume::SetVolume);
     registry.Register<ShowcaseNative>("ShowcaseNative")
         .Operation("ShowAlert", &ShowcaseNative::ShowAlert)

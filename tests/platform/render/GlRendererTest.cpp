@@ -138,6 +138,28 @@ TEST_F(Windowed, DrawsEveryKindOfDrawWhereItWasAskedFor) {
     EXPECT_EQ(written->rgba, frame->rgba);
 }
 
+TEST_F(Windowed, AUiClipCutsWhatFollowsItToItsRectUntilItIsLifted) {
+    renderer->BeginFrame({0.1f, 0.1f, 0.3f, 1}, window->SizeInPixels());
+    // A cyan band across the whole width, shown only in the clip at (100, 40) to (200, 120).
+    renderer->SetUiClip(Rect{100, 40, 100, 80});
+    renderer->DrawUiRect({.rect = {0, 60, 320, 40}, .colour = {0.1f, 0.9f, 0.9f, 1}});
+    const TextRun cut{"RICOCHET", {1, 1, 1, 1}};
+    renderer->DrawText(std::span(&cut, 1), {.fontSize = 40, .fontStyle = FontStyle::Bold}, {0, 130, 320, 60});
+    // Lifted: a second band below is drawn whole.
+    renderer->SetUiClip(std::nullopt);
+    renderer->DrawUiRect({.rect = {0, 200, 320, 20}, .colour = {1, 0.5f, 0, 1}});
+    renderer->EndFrame();
+    const std::optional<Image> frame = renderer->CapturePixels();
+    window->SwapBuffers();
+    ASSERT_TRUE(frame.has_value());
+
+    EXPECT_GT(Share(*frame, {102, 62, 96, 36}, Cyan), 0.99f) << "inside the clip";
+    EXPECT_GT(Share(*frame, {0, 60, 98, 40}, Background), 0.99f) << "left of it";
+    EXPECT_GT(Share(*frame, {202, 60, 118, 40}, Background), 0.99f) << "right of it";
+    EXPECT_GT(Share(*frame, {0, 125, 320, 70}, Background), 0.99f) << "the text lies wholly below the clip";
+    EXPECT_GT(Share(*frame, {0, 202, 320, 16}, Orange), 0.99f) << "after the clip is lifted";
+}
+
 TEST_F(Windowed, ReportsResizesAndQuitsAndHandsEveryEventOn) {
     SDL_SetWindowSize(window->Handle(), 240, 320);
     SDL_Event quit{};
