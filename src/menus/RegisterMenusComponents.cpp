@@ -1,7 +1,9 @@
 #include "menus/RegisterMenusComponents.h"
 
 #include "menus/TVK_GameSettings.h"
+#include "menus/TVK_NotificationManager.h"
 #include "menus/TVK_SFXController.h"
+#include "menus/TVK_StoreManager.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace VantrelInteractive {
@@ -14,6 +16,11 @@ void RegisterMenusComponents(platform::ComponentRegistry& registry) {
         .Operation("SetSFXVolume", &TVK_GameSettings::SetSFXVolume)
         .Operation("SaveSettings", &TVK_GameSettings::SaveSettings)
         .Operation("DiscardSettings", &TVK_GameSettings::DiscardSettings);
+    registry.Register<Tavrik::TVK_NotificationManager>("TVK_NotificationManager");
+    using Tavrik::TVK_StoreManager;
+    registry.Register<TVK_StoreManager>("TVK_StoreManager")
+        .Operation("OpenStore", &TVK_StoreManager::OpenStore)
+        .Operation("CloseStore", &TVK_StoreManager::CloseStore);
 }
 
 }  // namespace VantrelInteractive

@@ -32,6 +32,13 @@ struct LocalNotification {
     RepeatInterval repeatInterval = RepeatInterval::None;
     std::string soundName;
     std::vector<UserInfo> userInfo;
+    /// Shown by one phone family only; the desktop keeps them in its file and shows neither.
+    /// iOS: whether the alert offers an action, and that action's label.
+    bool hasAction = false;
+    std::string alertAction{};
+    /// Android: the status bar's ticker text and the large icon's resource name.
+    std::string tickerText{};
+    std::string largeIcon{};
 
     template <class V>
     void Fields(V& v) {
@@ -42,6 +49,10 @@ struct LocalNotification {
         v("repeatInterval", repeatInterval);
         v("soundName", soundName);
         v("userInfo", userInfo);
+        v("hasAction", hasAction);
+        v("alertAction", alertAction);
+        v("tickerText", tickerText);
+        v("largeIcon", largeIcon);
     }
     bool operator==(const LocalNotification&) const = default;
 };
