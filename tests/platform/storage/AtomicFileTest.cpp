@@ -112,6 +112,8 @@ TEST_F(AtomicFileTest, AReplaceRemovesTheTemporariesOfKilledWritesOnly) {
 
 TEST_F(AtomicFileTest, WritesRunningOnOtherThreadsAreNeverTakenForLeftovers) {
     std::atomic<int> failures{0};
+    // The data folder is made on first use, by the main thread only; make it before the writers race.
+    ASSERT_TRUE(std::filesystem::is_directory(Folder()));
     auto writeMany = [this, &failures](const std::string& name) {
         for (int i = 0; i < 50; ++i) {
             if (!AtomicFile::Replace(Folder() / name, Bytes("content " + std::to_string(i)))) ++failures;
