@@ -1,6 +1,13 @@
 #include "gameplay/shooter/RegisterShooterComponents.h"
 
+#include "gameplay/shooter/AICharacterControl.h"
+#include "gameplay/shooter/CharacterController.h"
+#include "gameplay/shooter/EnemyAI.h"
+#include "gameplay/shooter/EnemyCollisionDetection.h"
 #include "gameplay/shooter/GameTutorial.h"
+#include "gameplay/shooter/Gun.h"
+#include "gameplay/shooter/LaserControl.h"
+#include "gameplay/shooter/PlayerAnimation.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace Ricochet {
@@ -9,6 +16,16 @@ void RegisterShooterComponents(platform::ComponentRegistry& registry) {
     registry.Register<GameTutorial>("GameTutorial")
         .Operation("QueueInstruction", &GameTutorial::QueueInstruction)
         .Operation("SpecifyIndex", &GameTutorial::SpecifyIndex);
+    registry.Register<CharacterController>("CharacterController")
+        .Operation("SingleTapfunction", &CharacterController::SingleTapfunction)
+        .Operation("FireBtn", &CharacterController::FireBtn);
+    registry.Register<PlayerAnimation>("PlayerAnimation")
+        .Operation("ActivateRagDoll", &PlayerAnimation::ActivateRagDoll);
+    registry.Register<LaserControl>("LaserControl");
+    registry.Register<Gun>("Gun");
+    registry.Register<AICharacterControl>("AICharacterControl");
+    registry.Register<EnemyAI>("EnemyAI");
+    registry.Register<EnemyCollisionDetection>("EnemyCollisionDetection");
 }
 
 }  // namespace Ricochet

@@ -1,0 +1,171 @@
+#include "gameplay/shooter/CharacterController.h"
+
+#include <glm/geometric.hpp>
+
+#include "gameplay/shooter/LaserControl.h"
+#include "gameplay/shooter/PlayerAnimation.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/object/Engine.h"
+#include "platform/object/LayerMask.h"
+#include "platform/object/Object.h"
+#include "platform/physics/Physics.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UiSystem.h"
+
+namespace Ricochet {
+
+using namespace platform;
+
+namespace {
+
+bool OverUi(glm::vec2 screenPoint) {
+    return Engine::Current().Service<UiSystem>().Raycast(screenPoint) != nullptr;
+}
+
+}  // namespace
+
+void CharacterController::Awake() {
+    instance_.Reset(this);
+}
+
+void CharacterController::Start() {
+    layermask = LayerMask::AllExcept(LayerMask::kIgnore);
+    lasercontroller.Reset(GetComponent<LaserControl>());
+    playerAnimation.Reset(Object::FindObjectOfType<PlayerAnimation>());
+    myTransfrom.Reset(&transform());
+    agent.Reset(GetComponent<NavMeshAgent>());
+    ShowGun(false);
+}
+
+void CharacterController::Update() {
+    Turn();
+    ScanTouches();
+    DesktopKeys();
+    FollowAgent();
+}
+
+void CharacterController::Turn() {
+    const float degrees = Input::GetAxis("Horizontal") * Time::deltaTime() * rotationSpeed;
+    if (myTransfrom && degrees != 0.0f) myTransfrom->Rotate({0.0f, 1.0f, 0.0f}, degrees, Space::World);
+}
+
+// A double tap that lands on a control (two quick presses of fire) is the control's, not a walk order.
+void CharacterController::ScanTouches() {
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch touch = Input::GetTouch(i);
+        if (touch.phase != TouchPhase::Began) continue;
+        if (touch.tapCount == 2) {
+            if (!OverUi(touch.position)) DoubleTapfunction();
+        } else if (GetBool("Shoot")) {
+            SetDragImage(true);
+        }
+    }
+}
+
+void CharacterController::DesktopKeys() {
+    if (Input::GetKeyDown(KeyCode::E)) SingleTapfunction();
+    if (Input::GetKeyDown(KeyCode::Space)) FireBtn();
+}
+
+// An order just given counts as moving until its path is planned, so the marker and "run" stay on.
+void CharacterController::FollowAgent() {
+    if (!agent) return;
+    if (!agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance) {
+        if (!canShoot) {
+            SetBool("Idle", true);
+            if (clickSprite) clickSprite->SetActive(false);
+        }
+        SetBool("run", false);
+        return;
+    }
+    if (clickSprite) clickSprite->SetActive(true);
+    SetBool("run", true);
+    ShowGun(false);
+    SetBool("Idle", false);
+}
+
+void CharacterController::DoubleTapfunction() {
+    if (laser) laser->fire = false;
+    SetDragImage(true);
+    canShoot = false;
+    Camera* camera = Camera::main();
+    if (camera == nullptr || Input::touchCount() == 0) return;
+    const Ray ray = camera->ScreenPointToRay(Input::GetTouch(0).position);
+    RaycastHit hit;
+    if (!Physics::Raycast(ray.origin, ray.direction, hit, kTapRayLength, layermask)) return;
+    if (glm::distance(hit.point, transform().position()) > kReach) {
+        if (ShortPathPopUp) ShortPathPopUp->SetActive(true);
+        Invoke(&CharacterController::hideShortpathPopup, kPopUpSeconds);
+        return;
+    }
+    MoveTo(hit.point);
+}
+
+void CharacterController::MoveTo(glm::vec3 point) {
+    if (clickSprite) {
+        clickSprite->SetActive(true);
+        clickSprite->transform().SetPosition(point);
+    }
+    if (ShortPathPopUp) ShortPathPopUp->SetActive(false);
+    if (agent) agent->SetDestination(point);
+    if (clickSprite) clickSprite->transform().SetPosition(point + glm::vec3(0.0f, kMarkerLift, 0.0f));
+    SetBool("run", true);
+    ShowGun(false);
+}
+
+void CharacterController::SingleTapfunction() {
+    canShoot = true;
+    SetBool("Idle", false);
+    SetBool("Shoot", true);
+    ShowGun(true);
+    if (lasercontroller) lasercontroller->fire = false;
+    SetDragImage(false);
+}
+
+void CharacterController::FireBtn() {
+    StartCoroutine(MuzzelEffect_EnemyEnd());
+    SetBool("Fire", true);
+}
+
+void CharacterController::hideShortpathPopup() {
+    if (ShortPathPopUp) ShortPathPopUp->SetActive(false);
+}
+
+// Each press runs its own routine; they overlap, and the first to end closes the window for all.
+Routine CharacterController::MuzzelEffect_EnemyEnd() {
+    Ref<LaserControl> shot = lasercontroller;
+    if (!shot) co_return;
+    const bool armed = shot->gunTransfrom && shot->gunTransfrom->gameObject()->activeSelf();
+    if (armed) shot->fire = true;
+    if (shot->lr) shot->lr->SetEnabled(false);
+    if (shot->muzzelFlashEffect) shot->muzzelFlashEffect->SetActive(true);
+    co_await WaitForSeconds{kFlashSeconds};
+    if (!shot) co_return;
+    if (shot->lr) shot->lr->SetEnabled(true);
+    if (shot->muzzelFlashEffect) shot->muzzelFlashEffect->SetActive(false);
+    co_await WaitForSeconds{kAfterFlashSeconds};
+    if (!shot) co_return;
+    shot->fire = false;
+    // The recoil pose ends with the window; a "Fire" left on would hold it for good.
+    SetBool("Fire", false);
+}
+
+void CharacterController::ShowGun(bool shown) {
+    if (lasercontroller && lasercontroller->gunTransfrom)
+        lasercontroller->gunTransfrom->gameObject()->SetActive(shown);
+}
+
+void CharacterController::SetDragImage(bool enabled) {
+    if (DragBtn) DragBtn->SetEnabled(enabled);
+}
+
+void CharacterController::SetBool(const char* name, bool value) {
+    if (playerAnimation && playerAnimation->animator) playerAnimation->animator->SetBool(name, value);
+}
+
+bool CharacterController::GetBool(const char* name) const {
+    return playerAnimation && playerAnimation->animator && playerAnimation->animator->GetBool(name);
+}
+
+}  // namespace Ricochet

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/UiImage.h"
+
+namespace Ricochet {
+
+class LaserControl;
+class PlayerAnimation;
+
+/// Touch control of a player character: a double tap on the ground within `kReach` runs there on the
+/// navigation mesh, the aim control raises the gun, the "Horizontal" axis turns the character and the fire
+/// control opens a 0.4 s window in which the laser kills. On the desktop a double click moves, E aims and
+/// Space fires.
+class CharacterController final : public platform::Behaviour {
+public:
+    static constexpr float kReach = 18.0f;
+    static constexpr float kTapRayLength = 100.0f;
+    static constexpr float kMarkerLift = 0.24f;
+    static constexpr float kPopUpSeconds = 1.0f;
+    static constexpr float kFlashSeconds = 0.1f;
+    static constexpr float kAfterFlashSeconds = 0.3f;
+
+    /// The player control created last.
+    static CharacterController* instance() { return instance_.Get(); }
+
+    float rotationSpeed = 90.0f;
+    bool canShoot = false;
+    platform::Ref<platform::Transform> myTransfrom;
+    platform::Ref<platform::UiImage> DragBtn;
+    platform::Ref<LaserControl> laser;
+    platform::Ref<LaserControl> lasercontroller;
+    platform::Ref<PlayerAnimation> playerAnimation;
+    platform::Ref<platform::NavMeshAgent> agent;
+    platform::Ref<platform::GameObject> clickSprite;
+    platform::Ref<platform::GameObject> ShortPathPopUp;
+    std::uint32_t layermask = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("rotationSpeed", rotationSpeed);
+        v("DragBtn", DragBtn);
+        v("laser", laser);
+        v("clickSprite", clickSprite);
+        v("ShortPathPopUp", ShortPathPopUp);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void DoubleTapfunction();
+    void SingleTapfunction();
+    void FireBtn();
+    void hideShortpathPopup();
+    platform::Routine MuzzelEffect_EnemyEnd();
+
+private:
+    void Turn();
+    void ScanTouches();
+    void DesktopKeys();
+    void FollowAgent();
+    void MoveTo(glm::vec3 point);
+    void ShowGun(bool shown);
+    void SetDragImage(bool enabled);
+    void SetBool(const char* name, bool value);
+    bool GetBool(const char* name) const;
+
+    static inline platform::Ref<CharacterController> instance_;
+};
+
+}  // namespace Ricochet

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/object/Color.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/LineRenderer.h"
+
+namespace Ricochet {
+
+/// The gun's visible laser: every frame a ray from the gun along its forward axis, drawn to what it
+/// meets, coloured on an enemy, handed to the aim line on a wall or a box, and killing the enemy it rests
+/// on while a shot's `fire` window is open.
+class LaserControl final : public platform::Behaviour {
+public:
+    static constexpr float kMissLength = 5000.0f;
+
+    bool fire = false;
+    platform::Ref<platform::LineRenderer> lr;
+    bool enemyOnSight = false;
+    bool explosionOnSight = false;
+    bool barksOnSight = false;
+    bool reflectOnSight = false;
+    platform::Ref<platform::Transform> gunTransfrom;
+    /// Colours of the line: 0 its normal look, 1 its look on an enemy.
+    std::vector<platform::Color> LaserMaterial;
+    platform::Ref<platform::GameObject> muzzelFlashEffect;
+    platform::Ref<platform::GameObject> rayHitEnemy;
+    platform::RaycastHit hit;
+    platform::Ref<platform::Collider> currentEnemy;
+    std::uint32_t layermask = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("lr", lr);
+        v("gunTransfrom", gunTransfrom);
+        v("LaserMaterial", LaserMaterial);
+        v("muzzelFlashEffect", muzzelFlashEffect);
+    }
+
+    void Start() override;
+    void Update() override;
+    void Reflection(glm::vec3 position, glm::vec3 direction);
+    /// Sets the line's look; an index the scene gave no colour for leaves it as it is.
+    void UseMaterial(std::size_t index);
+
+private:
+    void Kill(glm::vec3 position);
+    void DrawTo(glm::vec3 position, glm::vec3 end);
+    void RestOn(bool explosion, bool barks);
+};
+
+}  // namespace Ricochet

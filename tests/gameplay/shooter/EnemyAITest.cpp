@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include "ShooterFixture.h"
+#include "core/GameManager.h"
+#include "gameplay/shooter/EnemyCollisionDetection.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace shooter_test {
+namespace {
+
+using namespace platform;
+using Ricochet::AICharacterControl;
+using VantrelInteractive::Tavrik::GameManager;
+using VantrelInteractive::Tavrik::GameState;
+
+/// One enemy brain at the origin; the player is put where each case wants it.
+class EnemyAITest : public ShooterFixture {
+protected:
+    void SetUp() override {
+        control = Player({0, 0, -20});
+        enemy = Enemy({0, 0, 0}, true);
+        brain = enemy->GetComponent<AICharacterControl>();
+        Step(2);
+    }
+
+    /// One frame with the enemy put back at the origin and the player `distance` east of it.
+    void PlayerAt(float distance) {
+        control->agent->SetEnabled(false);  // so the player stays put where the case puts it
+        enemy->transform().SetPosition({0, 0, 0});
+        control->transform().SetPosition({distance, 0, 0});
+        Step();
+    }
+    Color ring() const { return brain->CircleSprite->color(); }
+
+    Ricochet::CharacterController* control = nullptr;
+    GameObject* enemy = nullptr;
+    AICharacterControl* brain = nullptr;
+};
+
+TEST_F(EnemyAITest, TheThresholdsChooseTheMoodAndTheBandBetweenKeepsIt) {
+    struct Case {
+        float before;
+        float distance;
+        Color expected;
+    };
+    const Case cases[] = {
+        {10.0f, 3.99f, AICharacterControl::kAttackColour}, {10.0f, 4.0f, AICharacterControl::kChaseColour},
+        {4.5f, 5.0f, AICharacterControl::kChaseColour},    {4.5f, 6.0f, AICharacterControl::kChaseColour},
+        {10.0f, 5.0f, AICharacterControl::kPatrolColour},  {10.0f, 6.0f, AICharacterControl::kPatrolColour},
+        {4.5f, 6.01f, AICharacterControl::kPatrolColour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.distance);
+        PlayerAt(c.before);
+        PlayerAt(c.distance);
+        EXPECT_EQ(ring(), c.expected);
+    }
+}
+
+TEST_F(EnemyAITest, ChasingRunsAtThePlayerAndPatrollingWalks) {
+    PlayerAt(4.5f);
+    EXPECT_EQ(brain->agent->speed, AICharacterControl::kChaseSpeed);
+    EXPECT_TRUE(brain->EnemyAnimator->GetBool("Run"));
+    PlayerAt(12.0f);
+    PlayerAt(12.0f);
+    EXPECT_EQ(brain->agent->speed, AICharacterControl::kPatrolSpeed);
+    EXPECT_TRUE(brain->EnemyAnimator->GetBool("Walk"));
+    EXPECT_FALSE(brain->EnemyAnimator->GetBool("Run"));
+}
+
+TEST_F(EnemyAITest, AttackShowsTheBloodAndTheTwentyThirdShotLoses) {
+    health->fillAmount = 1.0f;
+    PlayerAt(2.0f);
+    EXPECT_TRUE(blood->activeSelf());
+    int shots = 0;
+    float last = health->fillAmount;
+    while (GameManager::Instance().CurrentGameState != GameState::GameLoose && shots < 30) {
+        PlayerAt(2.0f);
+        if (health->fillAmount < last) {
+            ++shots;
+            last = health->fillAmount;
+        }
+    }
+    EXPECT_EQ(shots, 23);
+    EXPECT_NEAR(health->fillAmount, 1.0f - 23 * AICharacterControl::kShotDamage, 1e-4f);
+    EXPECT_EQ(controller->statusChecks, 1);
+}
+
+TEST_F(EnemyAITest, TheShotTimerCarriesItsPartialSumOutOfRange) {
+    health->fillAmount = 1.0f;
+    for (int frame = 0; frame < 20; ++frame) PlayerAt(2.0f);
+    PlayerAt(5.5f);
+    EXPECT_NEAR(brain->timer, 20.0f / 60.0f, 1e-4f);
+    for (int frame = 0; frame < 11; ++frame) PlayerAt(2.0f);
+    EXPECT_LT(health->fillAmount, 1.0f) << "the 31st frame in range fires";
+}
+
+TEST_F(EnemyAITest, ASinglePatrolPointIsWhereTheEnemyReturns) {
+    GameObject* point = GameObject::Create("Point");
+    point->transform().SetPosition({6, 0, 6});
+    brain->points = {Ref<Transform>(&point->transform())};
+    PlayerAt(30.0f);
+    Step(600);
+    EXPECT_LT(glm::distance(enemy->transform().position(), point->transform().position()), 1.0f);
+    EXPECT_EQ(brain->destPoint, 0);
+}
+
+TEST_F(EnemyAITest, TheLatestBrainIsTheInstanceThatDetectionReachesAndLeavingClearsItLater) {
+    GameObject* second = Enemy({10, 0, 10}, true);
+    auto* volume = GameObject::Create("Detection");
+    volume->transform().SetPosition({0, 1, 10});
+    volume->AddComponent<SphereCollider>()->isTrigger = true;
+    volume->AddComponent<Ricochet::EnemyCollisionDetection>();
+    Step(2);
+    auto* latest = second->GetComponent<AICharacterControl>();
+    ASSERT_EQ(AICharacterControl::Instance(), latest);
+    PlayerAt(30.0f);
+    control->transform().SetPosition({0, 0, 10});
+    Step(2);
+    EXPECT_TRUE(latest->playerdetect);
+    EXPECT_FALSE(brain->playerdetect);
+    control->transform().SetPosition({0, 0, 30});
+    StepSeconds(2.0);
+    EXPECT_TRUE(latest->playerdetect) << "cleared only 2.3 s after leaving";
+    StepSeconds(0.4);
+    EXPECT_FALSE(latest->playerdetect);
+}
+
+}  // namespace
+}  // namespace shooter_test
