@@ -2,11 +2,15 @@
 
 #include "gameplay/shooter/AICharacterControl.h"
 #include "gameplay/shooter/CharacterController.h"
+#include "gameplay/shooter/CharacterPose.h"
 #include "gameplay/shooter/EnemyAI.h"
 #include "gameplay/shooter/EnemyCollisionDetection.h"
+#include "gameplay/shooter/FollowCamera.h"
 #include "gameplay/shooter/GameTutorial.h"
 #include "gameplay/shooter/Gun.h"
+#include "gameplay/shooter/LaserGlow.h"
 #include "gameplay/shooter/LaserControl.h"
+#include "gameplay/shooter/LevelMapLoader.h"
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "platform/object/ComponentRegistry.h"
 
@@ -26,6 +30,10 @@ void RegisterShooterComponents(platform::ComponentRegistry& registry) {
     registry.Register<AICharacterControl>("AICharacterControl");
     registry.Register<EnemyAI>("EnemyAI");
     registry.Register<EnemyCollisionDetection>("EnemyCollisionDetection");
+    registry.Register<CharacterPose>("CharacterPose");
+    registry.Register<LaserGlow>("LaserGlow");
+    registry.Register<FollowCamera>("FollowCamera");
+    registry.Register<LevelMapLoader>("LevelMapLoader");
 }
 
 }  // namespace Ricochet

@@ -1,0 +1,26 @@
+#include "gameplay/shooter/CharacterPose.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+namespace Ricochet {
+
+using namespace platform;
+
+// Runs after the animation phase, so the limbs show this frame's clip values.
+void CharacterPose::LateUpdate() {
+    const float aim = std::clamp(Aim, 0.0f, 1.0f);
+    Pitch(LegLeft, Swing * kLegSwing);
+    Pitch(LegRight, -Swing * kLegSwing);
+    Pitch(ArmLeft, -Swing * kArmSwing);
+    Pitch(ArmRight, glm::mix(Swing * kArmSwing, -kAimRaise, aim) - Recoil * kRecoilKick);
+    Pitch(Body, -std::clamp(Fall, 0.0f, 1.0f) * kFallTilt);
+}
+
+// Limbs hang from their joint and turn about the body's side axis; negative raises them forward.
+void CharacterPose::Pitch(const Ref<Transform>& part, float degrees) {
+    if (part) part->SetLocalEulerAngles({degrees, 0.0f, 0.0f});
+}
+
+}  // namespace Ricochet

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
+
+namespace Ricochet {
+
+/// Turns a low-poly body's limbs from a few numbers that the character's animator clips write: the
+/// legs and arms swing with `Swing` (-1…1) as the walk clips cycle it, the gun arm comes up with `Aim`,
+/// kicks back with `Recoil`, and the whole body tips over with `Fall` on a death.
+class CharacterPose final : public platform::Behaviour {
+public:
+    static constexpr float kLegSwing = 35.0f;
+    static constexpr float kArmSwing = 30.0f;
+    static constexpr float kAimRaise = 90.0f;
+    static constexpr float kRecoilKick = 20.0f;
+    static constexpr float kFallTilt = 85.0f;
+
+    float Swing = 0.0f;
+    float Aim = 0.0f;
+    float Recoil = 0.0f;
+    float Fall = 0.0f;
+    platform::Ref<platform::Transform> Body;
+    platform::Ref<platform::Transform> LegLeft;
+    platform::Ref<platform::Transform> LegRight;
+    platform::Ref<platform::Transform> ArmLeft;
+    platform::Ref<platform::Transform> ArmRight;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Swing", Swing);
+        v("Aim", Aim);
+        v("Recoil", Recoil);
+        v("Fall", Fall);
+        v("Body", Body);
+        v("LegLeft", LegLeft);
+        v("LegRight", LegRight);
+        v("ArmLeft", ArmLeft);
+        v("ArmRight", ArmRight);
+    }
+
+    void LateUpdate() override;
+
+private:
+    static void Pitch(const platform::Ref<platform::Transform>& part, float degrees);
+};
+
+}  // namespace Ricochet

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <utility>
+
+#include <glm/vec3.hpp>
+
+#include "gameplay/shooter/CharacterController.h"
+
+namespace e2e {
+
+/// Plays a level the way a person would, through the character's own controls: raise the gun, turn
+/// until the laser or its bounces rest on an enemy, fire; when no enemy can be hit from here, double tap
+/// a spot nearer the closest enemy (within the 18-unit reach, out of its chase range) and look again.
+class LevelBot {
+public:
+    using Stepper = std::function<void(int frames)>;
+    using Tapper = std::function<void(glm::vec3 ground)>;
+
+    LevelBot(Ricochet::CharacterController& player, Stepper step, Tapper tap)
+        : player_(player), step_(std::move(step)), tap_(std::move(tap)) {}
+
+    /// True once no enemy is left standing, within `seconds` of game time; the removals of the last kills
+    /// are still to come.
+    bool KillEveryEnemy(double seconds);
+    int shots() const { return shots_; }
+    int moves() const { return moves_; }
+
+private:
+    bool AimAtAnEnemy();
+    bool Probe(float yaw);
+    bool MoveCloser();
+    void WaitUntilStanding();
+
+    Ricochet::CharacterController& player_;
+    Stepper step_;
+    Tapper tap_;
+    std::set<std::pair<int, int>> visited_;
+    int shots_ = 0;
+    int moves_ = 0;
+};
+
+}  // namespace e2e
