@@ -37,8 +37,8 @@ bool OnScreen(glm::vec3 world) {
     const Camera* camera = Camera::main();
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     const glm::vec4 rect = camera->pixelRect();
-    return screen.z > 0.0f && screen.x > rect.x + 4 && screen.y > rect.y + 4 && screen.x < rect.x + rect.z - 4 &&
-           screen.y < rect.y + rect.w - 4;
+    return screen.z > 0.0f && screen.x > rect.x + 4 && screen.y > rect.y + 4 &&
+           screen.x < rect.x + rect.z - 4 && screen.y < rect.y + rect.w - 4;
 }
 
 /// A tap there lands on the floor: the ray from above meets nothing taller first.
@@ -88,9 +88,8 @@ bool LevelBot::Probe(float yaw) {
 bool LevelBot::MoveCloser() {
     const std::vector<GameObject*> enemies = Standing();
     const glm::vec3 from = player_.transform().position();
-    const auto closest = std::ranges::min_element(enemies, {}, [&](GameObject* e) {
-        return glm::distance(e->transform().position(), from);
-    });
+    const auto closest = std::ranges::min_element(
+        enemies, {}, [&](GameObject* e) { return glm::distance(e->transform().position(), from); });
     const glm::vec3 target = (*closest)->transform().position();
     std::vector<glm::vec3> spots;
     for (float radius = 3.0f; radius <= 16.0f; radius += 1.5f) {
@@ -106,7 +105,8 @@ bool LevelBot::MoveCloser() {
         }
     }
     if (spots.empty()) return false;
-    const glm::vec3 best = *std::ranges::min_element(spots, {}, [&](glm::vec3 s) { return glm::distance(s, target); });
+    const glm::vec3 best =
+        *std::ranges::min_element(spots, {}, [&](glm::vec3 s) { return glm::distance(s, target); });
     visited_.insert({static_cast<int>(std::floor(best.x / 2)), static_cast<int>(std::floor(best.z / 2))});
     tap_(best);
     tap_(best);

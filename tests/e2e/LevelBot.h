@@ -24,11 +24,13 @@ public:
     /// True once no enemy is left standing, within `seconds` of game time; the removals of the last kills
     /// are still to come.
     bool KillEveryEnemy(double seconds);
+    /// Turns the character to the first heading at which its laser or aim line rests on an enemy; false
+    /// when there is none from where it stands. Needs the stance.
+    bool AimAtAnEnemy();
     int shots() const { return shots_; }
     int moves() const { return moves_; }
 
 private:
-    bool AimAtAnEnemy();
     bool Probe(float yaw);
     bool MoveCloser();
     void WaitUntilStanding();

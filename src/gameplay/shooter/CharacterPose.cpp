@@ -15,7 +15,9 @@ void CharacterPose::LateUpdate() {
     Pitch(LegRight, -Swing * kLegSwing);
     Pitch(ArmLeft, -Swing * kArmSwing);
     Pitch(ArmRight, glm::mix(Swing * kArmSwing, -kAimRaise, aim) - Recoil * kRecoilKick);
-    Pitch(Body, -std::clamp(Fall, 0.0f, 1.0f) * kFallTilt);
+    // A body falls sideways: seen from the camera above and behind, a fall forward or back reads as
+    // still standing.
+    if (Body) Body->SetLocalEulerAngles({0.0f, 0.0f, std::clamp(Fall, 0.0f, 1.0f) * kFallTilt});
 }
 
 // Limbs hang from their joint and turn about the body's side axis; negative raises them forward.

@@ -8,7 +8,7 @@ namespace Ricochet {
 
 /// Turns a low-poly body's limbs from a few numbers that the character's animator clips write: the
 /// legs and arms swing with `Swing` (-1…1) as the walk clips cycle it, the gun arm comes up with `Aim`,
-/// kicks back with `Recoil`, and the whole body tips over with `Fall` on a death.
+/// kicks back with `Recoil`, and the whole body tips over sideways with `Fall` on a death.
 class CharacterPose final : public platform::Behaviour {
 public:
     static constexpr float kLegSwing = 35.0f;

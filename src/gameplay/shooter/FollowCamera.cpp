@@ -34,12 +34,13 @@ void FollowCamera::LateUpdate() {
 glm::vec3 FollowCamera::SettledPosition(glm::vec3 target, float aspect) const {
     const float height = Height * std::max(1.0f, (16.0f / 9.0f) / std::max(aspect, 0.1f) * 0.6f);
     const float back = height / std::tan(glm::radians(Tilt));
-    return target + glm::vec3(0.0f, height, -back);
+    return target + glm::vec3(0.0f, height, Ahead - back);
 }
 
 // The character in play is the active one; characters left waiting are inactive.
 CharacterController* FollowCamera::Target() {
-    if (!target_ || !target_->isActiveAndEnabled()) target_.Reset(Object::FindObjectOfType<CharacterController>());
+    if (!target_ || !target_->isActiveAndEnabled())
+        target_.Reset(Object::FindObjectOfType<CharacterController>());
     return target_.Get();
 }
 

@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kFloorColour = "#D9C2A0";
+constexpr const char* kFloorColour = "#E8C898";
 constexpr const char* kWallColour = "#F2E8D5";
 constexpr const char* kBoxColour = "#C98B55";
 constexpr const char* kPanelColour = "#B8763F";
@@ -126,6 +126,8 @@ void LevelBuilder::Enemies(const LevelMap& map, Built& built, std::string_view e
             GameObject* enemy = Object::Instantiate(*source, &built.root->transform());
             if (enemy == nullptr) continue;
             enemy->transform().SetLocalPosition(CellCentre(map, {column, row}));
+            // A guard watches the way the player comes in, so the first threat is seen face on.
+            enemy->transform().LookAt(built.spawn->position());
             built.enemies.push_back(enemy);
             auto* brain = enemy->GetComponent<AICharacterControl>();
             if (brain == nullptr) continue;

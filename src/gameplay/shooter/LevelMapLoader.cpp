@@ -51,7 +51,8 @@ void LevelMapLoader::Awake() {
     GameObject* holder = GameObject::FindWithTag("GameController");
     controller_.Reset(holder != nullptr ? holder->GetComponent<TVK_GameController>() : nullptr);
     if (!controller_) {
-        Log::Error("LevelMapLoader: no level controller on an object tagged \"GameController\"; no level is built");
+        Log::Error(
+            "LevelMapLoader: no level controller on an object tagged \"GameController\"; no level is built");
         return;
     }
     controller_->Levels.resize(Maps.size());
@@ -75,7 +76,8 @@ void LevelMapLoader::Load(const std::string& path, LevelData& record, float x) {
 // Every character shares the scene's one drag control, destination marker and pop-up.
 void LevelMapLoader::WirePlayers(TVK_GameController& controller) const {
     for (const auto& player : controller.Players) {
-        auto* control = player.PlayerObject ? player.PlayerObject->GetComponent<CharacterController>() : nullptr;
+        auto* control =
+            player.PlayerObject ? player.PlayerObject->GetComponent<CharacterController>() : nullptr;
         if (control == nullptr) continue;
         if (!control->DragBtn) control->DragBtn = DragBtn;
         if (!control->ShortPathPopUp) control->ShortPathPopUp = ShortPathPopUp;

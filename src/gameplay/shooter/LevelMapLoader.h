@@ -51,7 +51,8 @@ public:
     void Start() override;
 
 private:
-    void Load(const std::string& path, VantrelInteractive::Tavrik::GameController::LevelData& record, float x);
+    void Load(const std::string& path, VantrelInteractive::Tavrik::GameController::LevelData& record,
+              float x);
     void WirePlayers(VantrelInteractive::Tavrik::TVK_GameController& controller) const;
     platform::GameObject* PlayerInPlay() const;
 

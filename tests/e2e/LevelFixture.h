@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "gameplay/controller/TVK_GameController.h"
+#include "gameplay/shooter/CharacterController.h"
+#include "support/EngineFixture.h"
+
+namespace e2e {
+
+/// The game's own content and components, one level built from its map with a player character, a
+/// following camera and the level controller; taps go through the input service as a finger's would.
+class LevelFixture : public testing_support::EngineFixture {
+protected:
+    LevelFixture();
+
+    /// 0 is the survival level, 1–10 the hand-made ones.
+    static std::string MapPath(int level);
+    void Build(int level);
+    void Tap(glm::vec3 ground);
+    const VantrelInteractive::Tavrik::GameController::LevelData& record() const {
+        return controller->Levels[0];
+    }
+
+    VantrelInteractive::Tavrik::TVK_GameController* controller = nullptr;
+    Ricochet::CharacterController* control = nullptr;
+};
+
+}  // namespace e2e

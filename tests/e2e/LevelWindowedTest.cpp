@@ -1,0 +1,97 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "LevelBot.h"
+#include "LevelFixture.h"
+#include "WindowedRun.h"
+#include "gameplay/shooter/LaserControl.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+
+namespace e2e {
+namespace {
+
+using namespace platform;
+using Rgb = glm::vec3;
+
+/// A level in a window on SDL's offscreen driver. The pictures are kept in $RICOCHET_SCREENSHOTS when
+/// that names a folder, to be looked at.
+class LevelWindowedTest : public LevelFixture {
+protected:
+    LevelWindowedTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    bool Open() {
+        window = app::WindowedRun::Open(engine(), options);
+        return window != nullptr;
+    }
+    Image Capture(const char* name) {
+        std::optional<Image> image = engine().Service<RenderSystem>().renderer().CapturePixels();
+        EXPECT_TRUE(image);
+        if (!image) return {};
+        const char* folder = std::getenv("RICOCHET_SCREENSHOTS");
+        const std::filesystem::path file =
+            (folder != nullptr ? std::filesystem::path(folder) : dataDir()) / name;
+        Screenshot::WritePng(*image, file);
+        return *image;
+    }
+    static float Share(const Image& image, bool (*test)(Rgb)) {
+        int hits = 0;
+        for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+            hits += test(Rgb(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]) / 255.0f);
+        return static_cast<float>(hits) / static_cast<float>(image.width * image.height);
+    }
+    static bool Floor(Rgb c) { return c.r > 0.6f && c.g > 0.5f && c.b > 0.35f && c.r > c.b + 0.1f; }
+    static bool Laser(Rgb c) { return c.r > 0.85f && c.g < 0.35f && c.b < 0.35f; }
+    static bool OnTarget(Rgb c) { return c.r > 0.85f && c.g > 0.75f && c.b < 0.45f; }
+    static bool Teal(Rgb c) { return c.g > c.r + 0.15f && c.b > c.r + 0.1f; }
+
+    app::CommandLine options;
+    std::unique_ptr<app::WindowedRun> window;
+};
+
+TEST_F(LevelWindowedTest, ALevelInPlayShowsTheFloorThePlayerAndTheLaserOnTheEnemy) {
+    if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
+    Build(1);
+    control->SingleTapfunction();
+    Step(30);
+    const Image image = Capture("level-in-play.png");
+    EXPECT_GT(Share(image, Floor), 0.3f) << "the warm floor fills the view";
+    EXPECT_GT(Share(image, Teal), 0.0003f) << "the teal player";
+    EXPECT_GT(Share(image, OnTarget), 0.0005f) << "the laser in its on-target colour";
+}
+
+TEST_F(LevelWindowedTest, AKillFlashesTheMuzzleAndTheEnemyFalls) {
+    if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
+    Build(1);
+    control->SingleTapfunction();
+    Step(10);
+    control->FireBtn();
+    Step(45);
+    Capture("kill.png");
+    GameObject* enemy = GameObject::Find("Enemy");
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->tag(), "Untagged");
+    EXPECT_LT(enemy->transform().Find("Model")->up().y, 0.5f) << "tipping over";
+}
+
+TEST_F(LevelWindowedTest, ABounceShotDrawsTheAimLineOffTheWall) {
+    if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
+    Build(3);
+    control->SingleTapfunction();
+    Step(5);
+    LevelBot bot(
+        *control, [this](int frames) { Step(frames); }, [this](glm::vec3 at) { Tap(at); });
+    ASSERT_TRUE(bot.AimAtAnEnemy());
+    Step(2);
+    const Image image = Capture("bounce.png");
+    EXPECT_GE(control->GetComponent<Ricochet::LaserControl>()->lr->positionCount(), 3)
+        << "one bounce at least";
+    EXPECT_GT(Share(image, OnTarget), 0.0005f);
+}
+
+}  // namespace
+}  // namespace e2e
