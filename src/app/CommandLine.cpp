@@ -34,8 +34,8 @@ std::optional<platform::LogLevel> ParseLevel(const std::string& text) {
 
 const char* CommandLine::Usage() {
     return "usage: ricochet [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME] "
-           "[--server URL] [--region-url URL] [--input FILE] [--portrait] [--screenshot FRAME:FILE] "
-           "[--log-level info|warning|error]";
+           "[--server URL] [--region-url URL] [--input FILE] [--record FILE] [--portrait] "
+           "[--screenshot FRAME:FILE] [--log-level info|warning|error]";
 }
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -51,8 +51,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             continue;
         }
         const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--assets" ||
-                                flag == "--scene" || flag == "--input" || flag == "--server" ||
-                                flag == "--region-url" || flag == "--screenshot" || flag == "--log-level";
+                                flag == "--scene" || flag == "--input" || flag == "--record" ||
+                                flag == "--server" || flag == "--region-url" || flag == "--screenshot" ||
+                                flag == "--log-level";
         if (!takesValue) return {std::nullopt, "unknown option '" + flag + "'"};
         if (i + 1 >= arguments.size()) return {std::nullopt, flag + " needs a value"};
         const std::string& value = arguments[++i];
@@ -73,6 +74,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         } else if (flag == "--input") {
             if (value.empty()) return {std::nullopt, "--input needs a file name"};
             options.input = value;
+        } else if (flag == "--record") {
+            if (value.empty()) return {std::nullopt, "--record needs a file name"};
+            options.record = value;
         } else if (flag == "--screenshot") {
             options.screenshot = ParseScreenshot(value);
             if (!options.screenshot)
@@ -88,6 +92,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     // A headless run draws nothing, so a screenshot of it would be a failure passed off as a picture.
     if (options.headless && options.screenshot)
         return {std::nullopt, "--screenshot needs a window; leave out --headless"};
+    if (options.headless && options.record)
+        return {std::nullopt, "--record needs a window to record from; leave out --headless"};
     return {options, {}};
 }
 

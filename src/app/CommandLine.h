@@ -17,6 +17,7 @@ struct CommandLine {
     std::string assets = "assets";
     std::string scene = "SplashScreen";
     std::optional<std::string> input;      ///< a script of touches and key presses to replay by frame
+    std::optional<std::string> record;     ///< writes the window's touches and key presses as such a script
     std::optional<std::string> server;     ///< the publisher's server instead of the build's
     std::optional<std::string> regionUrl;  ///< the region endpoint instead of the build's
     bool portrait = false;                 ///< a 720 × 1280 screen, which the game reads as portrait

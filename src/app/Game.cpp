@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "InputRecorder.h"
 #include "WindowedRun.h"
 #include "ads/RegisterAdsComponents.h"
 #include "core/RegisterKitComponents.h"
@@ -128,6 +129,10 @@ int RunGame(const CommandLine& options) {
     if (window) DesktopServices::Install();
     engine.LoadSceneNow(*scene, options.scene);
     if (script) engine.Service<InputSystem>().Play(std::move(*script));
+    std::unique_ptr<InputRecorder> recorder;
+    if (options.record && !(recorder = InputRecorder::Open(*options.record))) return 2;
+    if (recorder)
+        engine.Service<InputSystem>().Record([&recorder](const auto& step) { recorder->Append(step); });
     const int ended = window ? window->Run() : RunHeadless(engine, options);
     return ended != 0 ? ended : ApplicationExit::Requested().value_or(0);
 }

@@ -28,9 +28,11 @@ TEST(CommandLine, ReadsEveryFlag) {
 }
 
 TEST(CommandLine, ReadsTheWindowsFlags) {
-    const auto parsed = CommandLine::Parse({"--portrait", "--screenshot", "120:C:/shots/menu.png"});
+    const auto parsed =
+        CommandLine::Parse({"--portrait", "--screenshot", "120:C:/shots/menu.png", "--record", "played.txt"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->portrait);
+    EXPECT_EQ(parsed.options->record, "played.txt");
     ASSERT_TRUE(parsed.options->screenshot);
     EXPECT_EQ(parsed.options->screenshot->frame, 120u);
     EXPECT_EQ(parsed.options->screenshot->file, "C:/shots/menu.png")
@@ -69,6 +71,8 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValues) {
         {{"--server", "ftp://authors.example.com"}, "--server needs an http:// or https:// address"},
         {{"--server", "authors.example.com"}, "--server needs an http:// or https:// address"},
         {{"--region-url", "http://"}, "--region-url needs an http:// or https:// address"},
+        {{"--record", ""}, "--record needs a file name"},
+        {{"--headless", "--record", "moves.txt"}, "--record needs a window"},
     };
     for (const auto& c : cases) {
         const auto parsed = CommandLine::Parse(c.arguments);

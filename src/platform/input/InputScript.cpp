@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -175,6 +176,31 @@ InputScript::Result InputScript::Load(const std::filesystem::path& file) {
     if (!in || std::filesystem::is_directory(file, ignored))
         return {std::nullopt, "cannot read " + file.string()};
     return Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+std::optional<std::string> InputScript::Line(const Step& step) {
+    const std::string frame = std::to_string(step.frame);
+    if (const auto* key = std::get_if<KeyEvent>(&step.action))
+        return frame + " key " + (key->down ? "down " : "up ") + std::string(EnumName(key->key));
+    const auto& pointer = std::get<PointerEvent>(step.action);
+    const std::string finger = std::to_string(pointer.finger);
+    auto at = [&pointer] {
+        char text[64];
+        std::snprintf(text, sizeof text, " %.2f %.2f", pointer.position->x, pointer.position->y);
+        return std::string(text);
+    };
+    switch (pointer.kind) {
+        case PointerEvent::Kind::Down:
+            return frame + " down " + finger + (pointer.position ? at() : " 0 0");
+        case PointerEvent::Kind::Move:
+            if (!pointer.position) return std::nullopt;
+            return frame + " move " + finger + at();
+        case PointerEvent::Kind::Up:
+            return frame + " up " + finger;
+        case PointerEvent::Kind::Cancel:
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::span<const InputScript::Step> InputScript::At(std::uint64_t frame) const {

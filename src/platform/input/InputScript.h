@@ -43,6 +43,9 @@ public:
     static Result Parse(std::string_view text);
     static Result Load(const std::filesystem::path& file);
 
+    /// One step as a line of the script (no newline), as `Parse` reads it back; none for a Cancel, which
+    /// the script cannot say. Positions keep two decimals.
+    static std::optional<std::string> Line(const Step& step);
     /// The actions of one frame, in order.
     std::span<const Step> At(std::uint64_t frame) const;
     bool empty() const { return steps_.empty(); }

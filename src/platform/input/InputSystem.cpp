@@ -166,7 +166,7 @@ void InputSystem::HandleMouse(const SDL_Event& event) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) return;
         mousePosition_ = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
-            Feed(PointerEvent{PointerEvent::Kind::Move, 0, mousePosition_});
+            FeedFromWindow(PointerEvent{PointerEvent::Kind::Move, 0, mousePosition_});
         return;
     }
     const SDL_MouseButtonEvent& button = event.button;
@@ -174,7 +174,8 @@ void InputSystem::HandleMouse(const SDL_Event& event) {
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     mousePosition_ = FromWindow(static_cast<float>(button.x), static_cast<float>(button.y));
     if (button.button == SDL_BUTTON_LEFT) {
-        Feed(PointerEvent{down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0, mousePosition_});
+        FeedFromWindow(
+            PointerEvent{down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0, mousePosition_});
     } else if (button.button == SDL_BUTTON_RIGHT) {
         mouse_[1].Push(down);
     } else if (button.button == SDL_BUTTON_MIDDLE) {
@@ -195,13 +196,19 @@ void InputSystem::HandleFinger(const SDL_Event& event) {
     const auto kind = down ? PointerEvent::Kind::Down
                       : up ? PointerEvent::Kind::Up
                            : PointerEvent::Kind::Move;
-    Feed(PointerEvent{kind, *id, at});
+    FeedFromWindow(PointerEvent{kind, *id, at});
     if (up) fingers_.erase({finger.touchId, finger.fingerId});
 }
 
 void InputSystem::HandleKey(const SDL_Event& event) {
     if (event.key.repeat != 0) return;
-    if (auto key = FromSdl(event.key.keysym.sym)) Feed(KeyEvent{*key, event.type == SDL_KEYDOWN});
+    if (auto key = FromSdl(event.key.keysym.sym)) FeedFromWindow(KeyEvent{*key, event.type == SDL_KEYDOWN});
+}
+
+template <class Event>
+void InputSystem::FeedFromWindow(const Event& event) {
+    Feed(event);
+    if (recorder_) recorder_(InputScript::Step{engine_.clock().frameCount + 1, event});
 }
 
 void InputSystem::ReleaseAll() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,6 +54,9 @@ public:
     /// On-screen controls; see `VirtualControls` for when each change shows.
     void SetVirtualAxis(std::string_view name, float value) { controls_.SetAxis(name, value); }
     void SetVirtualButton(std::string_view name, bool down) { controls_.SetButton(name, down); }
+    /// Hands every mouse, finger and key event of the window to `sink` as the script step that replays
+    /// it: the frame is the one whose input phase takes it. Script steps and fed events are not handed on.
+    void Record(std::function<void(const InputScript::Step&)> sink) { recorder_ = std::move(sink); }
     /// Replays a script from now on: the steps of frame N are fed at the start of frame N's input phase.
     void Play(InputScript script) { script_ = std::move(script); }
 
@@ -85,6 +89,9 @@ private:
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
+    /// Feeds an event of the window, and records it.
+    template <class Event>
+    void FeedFromWindow(const Event& event);
     /// Window coordinates (origin top-left, y down) to screen pixels (origin bottom-left, y up).
     glm::vec2 FromWindow(float x, float y) const;
     /// Our finger number for a window finger: the lowest one free when it goes down.
@@ -97,6 +104,7 @@ private:
     glm::vec2 mousePosition_{0.0f};
     VirtualControls controls_;
     std::optional<InputScript> script_;
+    std::function<void(const InputScript::Step&)> recorder_;
     std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
     std::set<std::string, std::less<>> reported_;
 };
