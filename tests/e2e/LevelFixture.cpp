@@ -1,6 +1,7 @@
 #include "LevelFixture.h"
 
 #include "Game.h"
+#include "core/GameManager.h"
 #include "gameplay/shooter/FollowCamera.h"
 #include "gameplay/shooter/LevelMapLoader.h"
 #include "platform/input/Camera.h"
@@ -28,6 +29,10 @@ void LevelFixture::Build(int level) {
     GameObject* holder = GameObject::Create("Game Controller");
     holder->SetTag("GameController");
     controller = holder->AddComponent<TVK_GameController>();
+    auto& game = VantrelInteractive::Tavrik::GameManager::Instance();
+    game.CurrentGameState = VantrelInteractive::Tavrik::GameState::None;
+    game.Objectives = 1;
+    game.InitializeGC();
     GameObject* player = Object::Instantiate(*Resources::Load<Template>("Ricochet/Characters/Player"));
     controller->Players.push_back({});
     controller->Players.back().PlayerObject.Reset(player);

@@ -64,6 +64,18 @@ TEST_F(LevelWindowedTest, ALevelInPlayShowsTheFloorThePlayerAndTheLaserOnTheEnem
     EXPECT_GT(Share(image, OnTarget), 0.0005f) << "the laser in its on-target colour";
 }
 
+TEST_F(LevelWindowedTest, UprightTheCameraRisesSoTheEnemyAheadStaysInView) {
+    options.portrait = true;
+    if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
+    Build(1);
+    control->SingleTapfunction();
+    Step(30);
+    const Image image = Capture("portrait.png");
+    ASSERT_EQ(image.width, 720);
+    EXPECT_GT(Share(image, Floor), 0.25f);
+    EXPECT_GT(Share(image, OnTarget), 0.0005f) << "the laser reaches the enemy on screen";
+}
+
 TEST_F(LevelWindowedTest, AKillFlashesTheMuzzleAndTheEnemyFalls) {
     if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
     Build(1);

@@ -64,8 +64,12 @@ LevelBuilder::Built LevelBuilder::Build(const LevelMap& map, std::string name, g
     Floor(map, root);
     Walls(map, root);
     Boxes(map, root);
+    // The level controller destroys the spawn point's parent once it has placed the character, so the
+    // point has a container of its own.
+    GameObject* container = GameObject::Create("Player Spawn");
+    container->transform().SetParent(&root, false);
     GameObject* spawn = GameObject::Create("Spawn Point");
-    spawn->transform().SetParent(&root, false);
+    spawn->transform().SetParent(&container->transform(), false);
     spawn->transform().SetLocalPosition(CellCentre(map, map.Find('P').front()));
     spawn->transform().SetLocalEulerAngles({0.0f, map.facing, 0.0f});
     built.spawn = &spawn->transform();

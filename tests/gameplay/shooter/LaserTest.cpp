@@ -92,8 +92,8 @@ TEST_F(LaserTest, AKillOfAnEnemyWithoutAnimatorOrAgentLogsAndStillCounts) {
     GameObject* bare = Block({0, 1, 8}, {1, 2, 1}, "Enemy");
     Step();
     FireOneFrame();
-    EXPECT_TRUE(log.Contains("has no Animator", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("has no NavMeshAgent", LogLevel::Error));
+    log.ExpectError("has no Animator");
+    log.ExpectError("has no NavMeshAgent");
     StepSeconds(2.1);
     EXPECT_EQ(controller->numberOfEnemies, 1);
     EXPECT_FALSE(bare->activeSelf());

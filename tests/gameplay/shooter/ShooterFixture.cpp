@@ -1,22 +1,16 @@
 #include "ShooterFixture.h"
 
+#include "Game.h"
 #include "core/GameManager.h"
 #include "gameplay/shooter/PlayerAnimation.h"
-#include "gameplay/shooter/RegisterShooterComponents.h"
-#include "platform/anim/AnimationComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/input/Camera.h"
-#include "platform/input/InputComponents.h"
 #include "platform/input/InputSystem.h"
 #include "platform/nav/NavMeshArea.h"
-#include "platform/nav/NavigationComponents.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/ui/UiComponents.h"
 
 namespace shooter_test {
 
@@ -41,14 +35,10 @@ constexpr const char* kAnimations = R"({
 
 }  // namespace
 
-ShooterFixture::ShooterFixture() {
-    RegisterAnimationComponents(registry);
-    RegisterInputComponents(registry);
-    RegisterPhysicsComponents(registry);
-    RegisterNavigationComponents(registry);
-    RegisterRenderComponents(registry);
-    RegisterUiComponents(registry);
-    Ricochet::RegisterShooterComponents(registry);
+// The game's own assets and every component: the game manager, made on first use, brings the fader and
+// the mediation object with it.
+ShooterFixture::ShooterFixture() : EngineFixture(GameAssets()) {
+    app::RegisterAllComponents(registry);
     auto& game = GameManager::Instance();
     game.CurrentGameState = GameState::None;
     game.Objectives = 1;
