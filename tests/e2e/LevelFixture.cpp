@@ -2,14 +2,8 @@
 
 #include "Game.h"
 #include "core/GameManager.h"
-#include "gameplay/shooter/FollowCamera.h"
-#include "gameplay/shooter/LevelMapLoader.h"
 #include "platform/input/Camera.h"
 #include "platform/input/InputSystem.h"
-#include "platform/object/Object.h"
-#include "platform/object/Resources.h"
-#include "platform/object/Template.h"
-#include "platform/render/Light.h"
 
 namespace e2e {
 
@@ -25,31 +19,33 @@ std::string LevelFixture::MapPath(int level) {
                       : "Ricochet/Levels/Level" + std::string(level < 10 ? "0" : "") + std::to_string(level);
 }
 
+// The gameplay scene's shape: the level maps first, so their records are written before the controller
+// sets the level up as it wakes; then the controller, the character, the camera and the light.
 void LevelFixture::Build(int level) {
-    GameObject* holder = GameObject::Create("Game Controller");
-    holder->SetTag("GameController");
-    controller = holder->AddComponent<TVK_GameController>();
     auto& game = VantrelInteractive::Tavrik::GameManager::Instance();
     game.CurrentGameState = VantrelInteractive::Tavrik::GameState::None;
-    game.Objectives = 1;
-    game.InitializeGC();
-    GameObject* player = Object::Instantiate(*Resources::Load<Template>("Ricochet/Characters/Player"));
-    controller->Players.push_back({});
-    controller->Players.back().PlayerObject.Reset(player);
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Camera>();
-    camera->AddComponent<Ricochet::FollowCamera>();
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({50, -35, 0});
-    sun->AddComponent<Light>();
-    auto* loader = GameObject::Create("Level Maps")->AddComponent<Ricochet::LevelMapLoader>();
-    loader->Maps = {MapPath(level)};
-    loader->ClickSprite.Reset(GameObject::Create("Destination Marker"));
-    loader->Awake();
-    control = player->GetComponent<Ricochet::CharacterController>();
-    player->transform().SetPosition(record().PrimaryPlayer.SpawnPoint->position());
-    player->transform().SetRotation(record().PrimaryPlayer.SpawnPoint->rotation());
+    game.CurrentLevel = 1;
+    game.CurrentPlayer = 1;
+    game.SessionStartScene = VantrelInteractive::Tavrik::Scenes::GamePlay;
+    const std::string scene = R"({"objects": [
+      {"id": "LevelMaps", "components": [{"type": "LevelMapLoader",
+        "fields": {"Maps": [")" +
+                              MapPath(level) + R"("], "ClickSprite": "Marker"}}]},
+      {"id": "Controller", "tag": "GameController", "components": [{"type": "TVK_GameController",
+        "fields": {"Players": [{"PlayerObject": "Player1"}], "DeactivateOnStart": true,
+                   "Interface": {"PlayerHealth": "Health", "BloodImage": "Blood"}}}]},
+      {"id": "Player1", "template": "Ricochet/Characters/Player"},
+      {"id": "Marker", "active": false},
+      {"id": "Blood", "active": false},
+      {"id": "Canvas", "components": [{"type": "Canvas"}]},
+      {"id": "Health", "parent": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+      {"id": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "FollowCamera"}]},
+      {"id": "Sun", "rotation": [50, -35, 0], "components": [{"type": "Light"}]}
+    ]})";
+    LoadSceneText(scene, "GamePlay");
+    controller = TVK_GameController::Instance();
+    ASSERT_NE(controller, nullptr);
+    control = controller->Players.front().PlayerObject->GetComponent<Ricochet::CharacterController>();
     Step(2);
 }
 

@@ -6,6 +6,7 @@
 
 #include "LevelBot.h"
 #include "LevelFixture.h"
+#include "core/GameManager.h"
 #include "gameplay/shooter/LevelBuilder.h"
 #include "gameplay/shooter/LevelMap.h"
 #include "platform/nav/NavigationSystem.h"
@@ -31,6 +32,7 @@ TEST_P(LevelsTest, EveryLevelBuildsItsNavigationMeshAndIsWonByMovesAndShots) {
     StepSeconds(2.5);
     EXPECT_EQ(controller->numberOfEnemies, enemies);
     EXPECT_GT(enemies, 0);
+    EXPECT_EQ(VantrelInteractive::Tavrik::GameManager::Instance().Objectives, 0) << "the level is won";
 }
 
 // The promises every level makes: the first threat is seen before it shoots, and the reward bands pay

@@ -85,7 +85,7 @@ TEST_F(EnemyAITest, AttackShowsTheBloodAndTheTwentyThirdShotLoses) {
     }
     EXPECT_EQ(shots, 23);
     EXPECT_NEAR(health->fillAmount, 1.0f - 23 * AICharacterControl::kShotDamage, 1e-4f);
-    EXPECT_EQ(controller->statusChecks, 1);
+    EXPECT_EQ(GameManager::Instance().CurrentGameState, GameState::GameLoose);
 }
 
 TEST_F(EnemyAITest, TheShotTimerCarriesItsPartialSumOutOfRange) {

@@ -58,16 +58,28 @@ void ShooterFixture::Floor() {
     camera->AddComponent<Camera>();
 }
 
+// The controller sets its level up as it wakes: one level of two enemies, no character to place.
 void ShooterFixture::Controller() {
     GameObject* holder = GameObject::Create("Game Controller");
     holder->SetTag("GameController");
+    holder->SetActive(false);
     controller = holder->AddComponent<TVK_GameController>();
     blood = GameObject::Create("Blood");
     blood->SetActive(false);
     health = GameObject::Create("Health")->AddComponent<UiImage>();
     controller->Interface.BloodImage.Reset(blood);
     controller->Interface.PlayerHealth.Reset(health);
-    GameManager::Instance().InitializeGC();
+    controller->Players.emplace_back().PlayerObject.Reset(GameObject::Create("Waiting Character"));
+    auto& level = controller->Levels.emplace_back();
+    level.LevelObject.Reset(GameObject::Create("Level"));
+    level.PrimaryPlayer.PlayerIndex = -1;
+    level.LevelsEnemies = 2;
+    level.Objectives.emplace_back().Instruction = "Defeat both enemies";
+    auto& game = GameManager::Instance();
+    game.CurrentLevel = 1;
+    game.CurrentPlayer = 1;
+    game.SessionStartScene = VantrelInteractive::Tavrik::Scenes::GamePlay;
+    holder->SetActive(true);
 }
 
 GameObject* ShooterFixture::Block(glm::vec3 center, glm::vec3 size, const char* tag) {
