@@ -15,6 +15,8 @@ using namespace platform;
 
 class InputRecorderTest : public testing_support::EngineFixture {
 protected:
+    InputRecorderTest() { engine().Start<InputSystem>(); }
+
     void Mouse(Uint32 type, int x, int y) {
         SDL_Event event{};
         event.type = type;

@@ -12,6 +12,7 @@ using VantrelInteractive::Tavrik::TVK_GameController;
 
 LevelFixture::LevelFixture() : EngineFixture(GameAssets()) {
     app::RegisterAllComponents(registry);
+    app::StartServices(engine());
 }
 
 std::string LevelFixture::MapPath(int level) {

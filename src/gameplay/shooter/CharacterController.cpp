@@ -20,7 +20,8 @@ using namespace platform;
 namespace {
 
 bool OverUi(glm::vec2 screenPoint) {
-    return Engine::Current().Service<UiSystem>().Raycast(screenPoint) != nullptr;
+    UiSystem* ui = Engine::Current().Find<UiSystem>();
+    return ui != nullptr && ui->Raycast(screenPoint) != nullptr;
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ constexpr const char* kAnimations = R"({
 // the mediation object with it.
 ShooterFixture::ShooterFixture() : EngineFixture(GameAssets()) {
     app::RegisterAllComponents(registry);
+    app::StartServices(engine());
     auto& game = GameManager::Instance();
     game.CurrentGameState = GameState::None;
     game.Objectives = 1;
