@@ -41,17 +41,16 @@ protected:
 
     // Every facade operation whose guards all pass with ads and house ads switched on.
     static std::vector<Call> AllCalls() {
-        const auto at = PlacementNames::LevelComplete;
+        static constexpr auto at = PlacementNames::LevelComplete;  // a constant: no lambda captures it
         return {
-            {"ShowAds", [at] { AdsManager::ShowAds(AdPlacements(true, at, PlacementTypes::Network)); }},
-            {"ShowAdvertisement", [at] { AdsManager::ShowAdvertisement(at); }},
-            {"ShowHouseAdvertisement", [at] { AdsManager::ShowHouseAdvertisement(at); }},
-            {"ShowHouseAdvertisementConditional",
-             [at] { AdsManager::ShowHouseAdvertisementConditional(at); }},
-            {"ShowBanner", [at] { AdsManager::ShowBanner(at); }},
+            {"ShowAds", [] { AdsManager::ShowAds(AdPlacements(true, at, PlacementTypes::Network)); }},
+            {"ShowAdvertisement", [] { AdsManager::ShowAdvertisement(at); }},
+            {"ShowHouseAdvertisement", [] { AdsManager::ShowHouseAdvertisement(at); }},
+            {"ShowHouseAdvertisementConditional", [] { AdsManager::ShowHouseAdvertisementConditional(at); }},
+            {"ShowBanner", [] { AdsManager::ShowBanner(at); }},
             {"HideBanner", [] { AdsManager::HideBanner(); }},
-            {"ShowNativeAd", [at] { AdsManager::ShowNativeAd(at); }},
-            {"HideNativeAd(placement)", [at] { AdsManager::HideNativeAd(at); }},
+            {"ShowNativeAd", [] { AdsManager::ShowNativeAd(at); }},
+            {"HideNativeAd(placement)", [] { AdsManager::HideNativeAd(at); }},
             {"HideNativeAd", [] { AdsManager::HideNativeAd(); }},
             {"ShowCrosspromoIcon", [] { AdsManager::ShowCrosspromoIcon(); }},
             {"DestroyCrosspromoIcon", [] { AdsManager::DestroyCrosspromoIcon(); }},
@@ -63,7 +62,7 @@ protected:
             {"SceneLoadEvent(level)", [] { AdsManager::SceneLoadEvent("GamePlay", 3); }},
             {"LevelCompletedEvent", [] { AdsManager::LevelCompletedEvent(3); }},
             {"LevelFailedEvent", [] { AdsManager::LevelFailedEvent(3); }},
-            {"IsRewardVideoAvailable", [at] { EXPECT_FALSE(AdsManager::IsRewardVideoAvailable(at)); }},
+            {"IsRewardVideoAvailable", [] { EXPECT_FALSE(AdsManager::IsRewardVideoAvailable(at)); }},
         };
     }
 
