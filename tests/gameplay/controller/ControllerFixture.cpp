@@ -103,8 +103,9 @@ void AddSound(json& objects) {
                                 {"SFXAudioSource", "Effects"},
                                 {"SoundMixer", "Audio/RicochetMixer"}}}}}));
     const json source = {{"type", "AudioSource"}, {"fields", {{"playOnAwake", false}}}};
-    objects.push_back(Entry("Music", "Sound", {source}));
-    objects.push_back(Entry("Effects", "Sound", {source}));
+    // json::array, not braces: `{source}` is a copy of the object for clang and a list of it for GCC.
+    objects.push_back(Entry("Music", "Sound", json::array({source})));
+    objects.push_back(Entry("Effects", "Sound", json::array({source})));
 }
 
 }  // namespace
