@@ -9,6 +9,7 @@ namespace testing_support {
 LogCapture::LogCapture() {
     platform::Log::SetConsoleEnabled(false);
     sink_ = platform::Log::AddSink([this](platform::LogLevel level, std::string_view text) {
+        const std::scoped_lock lock(linesMutex_);
         lines_.push_back({level, std::string(text)});
     });
 }
@@ -40,11 +41,13 @@ void LogCapture::ExpectError(std::string_view fragment) {
 
 void LogCapture::Clear() {
     CheckErrors();
+    const std::scoped_lock lock(linesMutex_);
     lines_.clear();
     expected_.clear();
 }
 
 void LogCapture::CheckErrors() const {
+    const std::scoped_lock lock(linesMutex_);
     for (const auto& line : lines_) {
         const bool declared = std::ranges::any_of(expected_, [&](const std::string& fragment) {
             return line.text.find(fragment) != std::string::npos;

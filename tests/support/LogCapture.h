@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,7 @@ public:
 private:
     void CheckErrors() const;
 
+    mutable std::mutex linesMutex_;  // the video and sound threads log too
     std::vector<Line> lines_;
     std::vector<std::string> expected_;
     platform::Log::SinkId sink_;
