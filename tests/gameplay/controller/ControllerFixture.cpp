@@ -126,6 +126,12 @@ ControllerFixture::ControllerFixture() {
                   {"NextScene", "GamePlay"},
                   {"Reasons", {{{"Icon", "UI/Clock"}, {"Reason", "Time is up"}}}}};
     levels = {Level(), Level(), Level()};
+    // Tests that set the game manager up before the scene read the settings then.
+    WriteSettings();
+}
+
+void ControllerFixture::WriteSettings() {
+    WriteResource("VantrelInteractive/Tavrik/TVKSettings", settings.dump());
 }
 
 json ControllerFixture::Level(int enemies, int minutes, int seconds) {
@@ -145,7 +151,7 @@ json ControllerFixture::Reward(std::string_view type, std::initializer_list<std:
 }
 
 json ControllerFixture::SceneJson() const {
-    json objects = json::array();
+    json objects = extraObjects;
     AddSound(objects);
     AddInterface(objects);
     json fields = controller;
@@ -173,7 +179,7 @@ json ControllerFixture::SceneJson() const {
 }
 
 Tavrik::TVK_GameController& ControllerFixture::StartScene() {
-    WriteResource("VantrelInteractive/Tavrik/TVKSettings", settings.dump());
+    WriteSettings();
     WriteResource("Audio/RicochetMixer", R"({"groups": [{"name": "Music", "exposedParameter": "MusicVolume"},
                                                        {"name": "SFX", "exposedParameter": "SFXVolume"}]})");
     const std::string scene = SceneJson().dump();

@@ -30,6 +30,8 @@ public:
 protected:
     ControllerFixture();
 
+    /// The game manager loads them on its first use; `StartScene` writes them too.
+    void WriteSettings();
     /// Loads the scene; the controller starts its level during the load.
     Tavrik::TVK_GameController& StartScene();
     /// The defeats the laser reports, one by one.
@@ -47,6 +49,8 @@ public:
     int players = 2;
     nlohmann::json levels = nlohmann::json::array();
     nlohmann::json survival = Level();
+    /// More scene objects, as entries of the scene file's list.
+    nlohmann::json extraObjects = nlohmann::json::array();
     /// Written as "Resources/VantrelInteractive/Tavrik/TVKSettings" when the scene starts.
     nlohmann::json settings;
 

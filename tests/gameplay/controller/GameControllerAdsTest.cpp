@@ -37,12 +37,12 @@ protected:
         ads.RewardedAdSequences.push_back(
             {IterationTypes::Sequential, PlacementNames::MainMenu, {RewardedAdvertType::ADMOBREWARDEDVIDEO}});
         WriteResource("VantrelInteractive/Coinvale/CVSettings", platform::ToJson(ads));
+        WriteSettings();
     }
 
     /// Starts the mediation library, lets its first ads load, then the level.
     Tavrik::TVK_GameController& StartWithAds() {
-        WriteResource("VantrelInteractive/Tavrik/TVKSettings", settings.dump());
-        game();
+        game();  // makes the mediation object
         Coinvale::Instance()->InitializeCV();
         StepSeconds(1.5);
         auto& level = StartScene();
@@ -64,6 +64,46 @@ TEST_F(GameControllerAdsTest, AWinSendsItsMilestoneWithThePanelAndShowsTheWinAdA
     StepSeconds(1.05);
     EXPECT_TRUE(log.Contains("Show Advertisement Called ----------> Placement Name : LevelComplete"));
     EXPECT_NE(sandbox().Showing(), nullptr) << "the win placement's interstitial covers the panel";
+}
+
+TEST_F(GameControllerAdsTest, PauseShowsItsAdAndTheMenuBannerWhichResumeHides) {
+    auto& level = StartWithAds();
+    level.PauseGame();
+    EXPECT_TRUE(log.Contains("Show Advertisement Called ----------> Placement Name : PauseScreen"));
+    EXPECT_TRUE(log.Contains("Show Banner Called ----------> Placement Name : MainMenu"));
+    sandbox().Close();
+    Step();
+    level.ResumeGame();
+    EXPECT_TRUE(log.Contains("Hide Banner Called ---------->"));
+    EXPECT_FALSE(Active("PauseScreen"));
+}
+
+TEST_F(GameControllerAdsTest, ALossWithoutAVideoShowsTheFailedPanelItsMilestoneAndItsAd) {
+    controller["RewardedPlacementName"] = "LevelSelection";  // no rewarded sequence there
+    StartWithAds();
+    game().GameLoose(0);
+    Step();
+    EXPECT_TRUE(Active("LevelFailed"));
+    EXPECT_FALSE(Active("RewardedVidoePanel"));
+    EXPECT_TRUE(log.Contains("GameAnalytics: Level Fail -> Level : 1"));
+    StepSeconds(1.05);
+    EXPECT_TRUE(log.Contains("Show Advertisement Called ----------> Placement Name : LevelFailed"));
+}
+
+TEST_F(GameControllerAdsTest, ASurvivalRunShowsTheWinAdOnceMoreASecondLater) {
+    game().SessionStartScene = Tavrik::Scenes::MainMenu;
+    game().CurrentGameMode = Tavrik::GameMode::SurvivalMode;
+    StartWithAds();
+    game().ObjectiveComplete();
+    StepSeconds(1.05);
+    const std::string shown = "Show Advertisement Called ----------> Placement Name : LevelComplete";
+    EXPECT_EQ(log.Count(shown), 1);
+    sandbox().Close();
+    StepSeconds(0.9);
+    EXPECT_EQ(log.Count(shown), 1);
+    StepSeconds(0.2);
+    EXPECT_EQ(log.Count(shown), 2);
+    EXPECT_TRUE(Active("GameComplete"));
 }
 
 TEST_F(GameControllerAdsTest, ALossWithAVideoReadyOffersTheReviveAndItsFillRunsOut) {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,17 @@ using Tavrik::SaveData;
 using Tavrik::Scenes;
 
 const auto Reward = &ControllerFixture::Reward;
+
+/// Counts the authored calls that reach it.
+class CallCounter final : public platform::Component {
+public:
+    void Count() { ++calls; }
+    int calls = 0;
+};
+
+json Entry(std::string_view id, json components = json::array()) {
+    return {{"id", id}, {"name", id}, {"components", std::move(components)}};
+}
 
 class GameControllerPlayTest : public ControllerFixture {
 protected:
@@ -79,6 +91,38 @@ TEST_F(GameControllerPlayTest, TheThirdDefeatWinsThenPanelRewardsAndPauseFollowI
     Defeat(1);
     EXPECT_EQ(log.Count("Reward # 0->"), 1) << "a defeat beyond the level's enemies completes nothing";
     EXPECT_FALSE(level.revivetimer);
+}
+
+TEST_F(GameControllerPlayTest, ObjectivesCompleteInOrderWithTheirMarkersAndActions) {
+    registry.Register<CallCounter>("CallCounter").Operation("Count", &CallCounter::Count);
+    extraObjects = {Entry("Counter", {{{"type", "CallCounter"}}}), Entry("Door"), Entry("Ring")};
+    levels[0]["Objectives"] = {
+        {{"Instruction", "Reach the door"},
+         {"ObjectiveMarker", "Door"},
+         {"OnObjectiveComplete",
+          {{{"target", "Counter"}, {"component", "CallCounter"}, {"operation", "Count"}}}}},
+        {{"Instruction", "Defeat the enemies"}, {"ObjectiveMarker", "Ring"}}};
+    auto& level = StartScene();
+    Step();
+    const auto& counter = *platform::Object::FindObjectOfType<CallCounter>();
+    EXPECT_TRUE(Active("Door"));
+    EXPECT_FALSE(Active("Ring"));
+    EXPECT_EQ(TextOf("ObjectiveText"), "Reach the door");
+    EXPECT_EQ(game().Objectives, 2);
+
+    game().ObjectiveComplete();
+    EXPECT_EQ(counter.calls, 1) << "the completed objective's actions run";
+    EXPECT_FALSE(Active("Door"));
+    EXPECT_TRUE(Active("Ring"));
+    EXPECT_EQ(TextOf("ObjectiveText"), "Defeat the enemies");
+    EXPECT_EQ(level.RemainingObjectives, 1);
+    EXPECT_EQ(LastEffect(), "") << "the level goes on";
+
+    Defeat(3);
+    EXPECT_FALSE(Active("Ring")) << "the last marker goes with the win";
+    EXPECT_EQ(LastEffect(), "LevelComplete");
+    EXPECT_EQ(level.CompletedObjectives, 2);
+    EXPECT_EQ(counter.calls, 1);
 }
 
 struct SavedLevelCase {
@@ -147,6 +191,19 @@ TEST_F(GameControllerPlayTest, TimeRunningOutInSurvivalIsTheWin) {
     StepSeconds(1.1);
     EXPECT_TRUE(Active("GameComplete"));
     EXPECT_FALSE(Active("LevelComplete"));
+}
+
+TEST_F(GameControllerPlayTest, ASurvivalLossAlsoEndsOnGameComplete) {
+    game().SessionStartScene = Scenes::MainMenu;
+    game().CurrentGameMode = GameMode::SurvivalMode;
+    StartScene();
+    Step();
+    game().GameLoose(0);
+    StepSeconds(1.1);
+    EXPECT_TRUE(Active("LevelFailed"));
+    StepSeconds(1.1);
+    EXPECT_TRUE(Active("GameComplete"))
+        << "a survival run ends on the game-complete panel whatever its outcome";
 }
 
 TEST_F(GameControllerPlayTest, TheLastFifteenSecondsCountDownInRedAndZeroIsSilent) {
@@ -283,6 +340,51 @@ TEST_F(GameControllerPlayTest, AWinWithoutPlacementsWarnsAndGoesOn) {
     StepSeconds(0.6);
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.01f);
 }
+
+struct NavigationCase {
+    const char* name;
+    void (Tavrik::TVK_GameController::*press)();
+    bool loadingScreen;
+    bool survival;
+    const char* faded;       ///< the scene the fader loads
+    Scenes nextSceneToLoad;  ///< what the loading screen then loads
+    int currentLevel;
+};
+
+class NavigationTest : public GameControllerPlayTest, public testing::WithParamInterface<NavigationCase> {};
+
+TEST_P(NavigationTest, EachButtonLeavesForItsScene) {
+    const NavigationCase& c = GetParam();
+    controller["EnableLoadingScreen"] = c.loadingScreen;
+    if (c.survival) {
+        game().SessionStartScene = Scenes::MainMenu;
+        game().CurrentGameMode = GameMode::SurvivalMode;
+    }
+    auto& level = StartScene();
+    Step();
+    level.PauseGame();
+    (level.*c.press)();
+    EXPECT_EQ(PendingScene(), c.faded);
+    EXPECT_EQ(game().NextSceneToLoad, c.nextSceneToLoad);
+    EXPECT_EQ(game().CurrentLevel, c.currentLevel);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f) << "the next scene starts at the play scale";
+    EXPECT_EQ(LastEffect(), "ButtonPressed");
+}
+
+using Controller = Tavrik::TVK_GameController;
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, NavigationTest,
+    testing::Values(NavigationCase{"RestartReloadsTheScene", &Controller::LoadCurrentLevel, false, false,
+                                   "GamePlay", Scenes::SplashScreen, 1},
+                    NavigationCase{"RestartThroughTheLoadingScreen", &Controller::LoadCurrentLevel, true,
+                                   false, "LoadingScreen", Scenes::GamePlay, 1},
+                    NavigationCase{"NextLevelThroughTheLoadingScreen", &Controller::LoadNextLevel, true,
+                                   false, "LoadingScreen", Scenes::GamePlay, 2},
+                    NavigationCase{"NextAfterSurvivalGoesBack", &Controller::LoadNextLevel, false, true,
+                                   "LevelSelection", Scenes::SplashScreen, 1},
+                    NavigationCase{"BackThroughTheLoadingScreen", &Controller::LoadPreviousLevel, true, false,
+                                   "LoadingScreen", Scenes::LevelSelection, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameControllerPlayTest, ASecondNavigationPressIsIgnored) {
     auto& level = StartScene();

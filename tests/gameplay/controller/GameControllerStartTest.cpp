@@ -1,5 +1,8 @@
 // Setting a level up: which level and character, where they stand, the timer, the brief, survival.
 
+#include <array>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "core/FadeSystem.h"
@@ -22,6 +25,15 @@ protected:
         return *GameObject::Find(name)->GetComponent<platform::CanvasGroup>();
     }
 };
+
+void SecondaryPlayers(ControllerFixture& scene, json list) {
+    scene.levels[0]["EnableSecondaryPlayers"] = true;
+    scene.levels[0]["SecondaryPlayers"] = std::move(list);
+}
+
+json Marker(std::string_view id, std::array<float, 3> position = {0, 0, 0}) {
+    return {{"id", id}, {"name", id}, {"position", position}, {"components", json::array()}};
+}
 
 TEST_F(GameControllerStartTest, FromPlayerSelectionTheChosenCharacterStandsInTheChosenLevel) {
     game().SessionStartScene = Scenes::PlayerSelection;
@@ -134,6 +146,20 @@ TEST_F(GameControllerStartTest, SurvivalPlaysTheSurvivalLevelWithoutObjectiveTex
         << "survival places the character at its own spawn point";
 }
 
+TEST_F(GameControllerStartTest, SecondaryCharactersAndItemsTakeTheirPlaces) {
+    extraObjects = {Marker("Crate"), Marker("CrateSpot", {4, 0, -3}), Marker("HelperSpot", {-3, 0, 1})};
+    extraObjects[1]["rotation"] = {0, 90, 0};
+    levels[0]["Items"] = json::array({{{"Item", "Crate"}, {"SpawnPoint", "CrateSpot"}}});
+    SecondaryPlayers(*this, {{{"PlayerIndex", 1}, {"SpawnPoint", "HelperSpot"}}});
+    auto& level = StartScene();
+    const GameObject* crate = GameObject::Find("Crate");
+    EXPECT_FLOAT_EQ(crate->transform().position().x, 4.0f);
+    EXPECT_NEAR(crate->transform().eulerAngles().y, 90.0f, 0.01f);
+    EXPECT_FLOAT_EQ(GameObject::Find("Player2")->transform().position().x, -3.0f);
+    EXPECT_EQ(level.MainPlayer.Get(), GameObject::Find("Player1"))
+        << "the secondary character only takes its place";
+}
+
 TEST_F(GameControllerStartTest, SwitchingToAMissingPlayerChangesNothing) {
     auto& level = StartScene();
     GameObject* main = level.MainPlayer.Get();
@@ -168,11 +194,6 @@ TEST_P(StartErrorTest, TheProblemIsReportedAndTheSceneStillLoads) {
     StartScene();
     Step(2);
     EXPECT_TRUE(log.Contains(GetParam().message, GetParam().level)) << GetParam().message;
-}
-
-void SecondaryPlayers(ControllerFixture& scene, json list) {
-    scene.levels[0]["EnableSecondaryPlayers"] = true;
-    scene.levels[0]["SecondaryPlayers"] = std::move(list);
 }
 
 using platform::LogLevel;
