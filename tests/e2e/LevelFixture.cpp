@@ -35,7 +35,8 @@ void LevelFixture::Build(int level) {
       {"id": "Controller", "tag": "GameController", "components": [{"type": "TVK_GameController",
         "fields": {"Players": [{"PlayerObject": "Player1"}], "DeactivateOnStart": true,
                    "Interface": {"PlayerHealth": "Health", "BloodImage": "Blood"}}}]},
-      {"id": "Player1", "template": "Ricochet/Characters/Player"},
+      {"id": "Player1", "template": "Ricochet/Characters/Player", "overrides": [
+        {"component": "CharacterController", "fields": {"clickSprite": "Marker"}}]},
       {"id": "Marker", "active": false},
       {"id": "Blood", "active": false},
       {"id": "Canvas", "components": [{"type": "Canvas"}]},

@@ -2,7 +2,6 @@
 
 #include "gameplay/controller/TVK_GameController.h"
 #include "gameplay/shooter/AICharacterControl.h"
-#include "gameplay/shooter/CharacterController.h"
 #include "gameplay/shooter/LevelBuilder.h"
 #include "gameplay/shooter/LevelMap.h"
 #include "platform/log/Log.h"
@@ -59,7 +58,6 @@ void LevelMapLoader::Awake() {
     for (std::size_t i = 0; i < Maps.size(); ++i)
         Load(Maps[i], controller_->Levels[i], static_cast<float>(i + 1) * kSpacing);
     if (!SurvivalMap.empty()) Load(SurvivalMap, controller_->SurvivalLevel, 0.0f);
-    WirePlayers(*controller_);
 }
 
 void LevelMapLoader::Load(const std::string& path, LevelData& record, float x) {
@@ -71,18 +69,6 @@ void LevelMapLoader::Load(const std::string& path, LevelData& record, float x) {
     const LevelBuilder::Built built = LevelBuilder::Build(*map, map->name, {x, 0.0f, 0.0f}, EnemyTemplate);
     Record(record, *map, built);
     for (GameObject* enemy : built.enemies) brains_.emplace_back(enemy->GetComponent<AICharacterControl>());
-}
-
-// Every character shares the scene's one drag control, destination marker and pop-up.
-void LevelMapLoader::WirePlayers(TVK_GameController& controller) const {
-    for (const auto& player : controller.Players) {
-        auto* control =
-            player.PlayerObject ? player.PlayerObject->GetComponent<CharacterController>() : nullptr;
-        if (control == nullptr) continue;
-        if (!control->DragBtn) control->DragBtn = DragBtn;
-        if (!control->ShortPathPopUp) control->ShortPathPopUp = ShortPathPopUp;
-        if (!control->clickSprite) control->clickSprite = ClickSprite;
-    }
 }
 
 // The controller has placed the chosen character by now; the enemies' first frames come after this one.

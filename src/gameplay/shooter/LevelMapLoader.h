@@ -5,7 +5,6 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-#include "platform/ui/UiImage.h"
 
 namespace VantrelInteractive::Tavrik {
 class TVK_GameController;
@@ -22,8 +21,7 @@ struct LevelMap;
 /// The gameplay scene's levels, from their text maps: on creation it expands every map into its own
 /// spot of the world and writes each level's record (brief, spawn point, objectives, time, rewards,
 /// enemy count) into the level controller, which must come after it in the scene so that it finds them
-/// when it sets the level up. It also wires the player characters to the scene's shared controls, and
-/// on the first frame hands the character in play to every enemy.
+/// when it sets the level up. On the first frame it hands the character in play to every enemy.
 class LevelMapLoader final : public platform::Behaviour {
 public:
     /// Levels lie this far apart along x, so no two can meet even while they all exist.
@@ -33,18 +31,12 @@ public:
     std::vector<std::string> Maps;
     std::string SurvivalMap;
     std::string EnemyTemplate = "Ricochet/Characters/Enemy";
-    platform::Ref<platform::UiImage> DragBtn;
-    platform::Ref<platform::GameObject> ShortPathPopUp;
-    platform::Ref<platform::GameObject> ClickSprite;
 
     template <class V>
     void Fields(V& v) {
         v("Maps", Maps);
         v("SurvivalMap", SurvivalMap);
         v("EnemyTemplate", EnemyTemplate);
-        v("DragBtn", DragBtn);
-        v("ShortPathPopUp", ShortPathPopUp);
-        v("ClickSprite", ClickSprite);
     }
 
     void Awake() override;
@@ -53,7 +45,6 @@ public:
 private:
     void Load(const std::string& path, VantrelInteractive::Tavrik::GameController::LevelData& record,
               float x);
-    void WirePlayers(VantrelInteractive::Tavrik::TVK_GameController& controller) const;
     platform::GameObject* PlayerInPlay() const;
 
     platform::Ref<VantrelInteractive::Tavrik::TVK_GameController> controller_;

@@ -1,5 +1,4 @@
-// The shipped gameplay scene, played headless to a win and to a loss with the demo buttons, as a level is
-// until the shooter's own controls decide it.
+// The shipped gameplay scene, played headless to a win by the character's own shot and to a loss.
 
 #include <fstream>
 #include <sstream>
@@ -9,8 +8,8 @@
 
 #include "Game.h"
 #include "core/GameManager.h"
-#include "core/TVK_Demo.h"
 #include "gameplay/controller/TVK_GameController.h"
+#include "gameplay/shooter/CharacterController.h"
 #include "menus/TVK_SFXController.h"
 #include "platform/object/Template.h"
 #include "platform/time/Time.h"
@@ -19,7 +18,6 @@
 namespace {
 
 using VantrelInteractive::Tavrik::GameState;
-using VantrelInteractive::Tavrik::TVK_Demo;
 using VantrelInteractive::Tavrik::TVK_GameController;
 using VantrelInteractive::Tavrik::TVK_SFXController;
 
@@ -34,7 +32,14 @@ protected:
     }
 
     TVK_GameController& level() { return *TVK_GameController::Instance(); }
-    TVK_Demo& demo() { return *platform::Object::FindObjectOfType<TVK_Demo>(); }
+    /// Raises the gun and fires at the enemy that level 1 puts straight ahead.
+    void ShootTheEnemy() {
+        auto* player = platform::Object::FindObjectOfType<Ricochet::CharacterController>();
+        player->SingleTapfunction();
+        Step(3);
+        player->FireBtn();
+        StepSeconds(2.1);  // a kill counts when its enemy is removed
+    }
     static bool Shown(const platform::Ref<platform::GameObject>& panel) {
         return panel && panel->activeInHierarchy();
     }
@@ -58,23 +63,23 @@ TEST_F(GamePlaySceneTest, LevelOneStartsWithItsBriefAndIsWonWithItsCoinsSaved) {
 
     level().HideLevelBrief();
     StepSeconds(2);
-    EXPECT_EQ(level().Interface.TimerText->text, "01:28");
-    demo().TaskComplete();
+    EXPECT_EQ(level().Interface.TimerText->text, "01:58");
+    ShootTheEnemy();
     EXPECT_EQ(LastEffect(), "LevelComplete");
     EXPECT_FALSE(TVK_SFXController::Instance()->BGAudioSource->isPlaying());
     EXPECT_EQ(SavedFile()["Level"], 2);
-    EXPECT_EQ(SavedFile()["Coins"], 15) << "the top band of level 1 for a quick win";
+    EXPECT_EQ(SavedFile()["Coins"], 50) << "the top band of level 1 for a quick win";
     StepSeconds(1.1);
     EXPECT_TRUE(Shown(level().Interface.LevelComplete));
     StepSeconds(1.1);
-    EXPECT_EQ(level().Interface.RewardsText[0]->text, "15");
+    EXPECT_EQ(level().Interface.RewardsText[0]->text, "50");
     EXPECT_TRUE(Shown(level().Interface.RewardsPanel));
 }
 
 TEST_F(GamePlaySceneTest, LevelOneIsLostWithItsReasonAndNothingSaved) {
     level().HideLevelBrief();
     Step(30);
-    demo().GameLoose(0);
+    VantrelInteractive::Tavrik::GameManager::Instance().GameLoose(0);
     EXPECT_EQ(VantrelInteractive::Tavrik::GameManager::Instance().CurrentGameState, GameState::GameLoose);
     EXPECT_EQ(LastEffect(), "LevelFailed");
     EXPECT_TRUE(Shown(level().Interface.ReasonPanel));
