@@ -18,12 +18,22 @@ glm::vec2 AlignmentFraction(TextAnchor anchor) {
 
 std::optional<Rect> LayoutGroup::PlacedRect(const GameObject& child, const Rect& parentRect, float scale) {
     const Transform* parent = child.transform().parent();
-    const auto* group = parent != nullptr ? parent->gameObject()->GetComponent<LayoutGroup>() : nullptr;
-    if (group == nullptr || !group->enabled()) return std::nullopt;
-    for (const auto& [placed, rect] : group->Arrange(parentRect, scale)) {
-        if (placed == &child) return rect;
+    if (parent == nullptr) return std::nullopt;
+    const Placement placement = ArrangeChildren(*parent->gameObject(), parentRect, scale);
+    const Rect* placed = Find(placement, child);
+    return placed != nullptr ? std::optional<Rect>(*placed) : std::nullopt;
+}
+
+LayoutGroup::Placement LayoutGroup::ArrangeChildren(const GameObject& object, const Rect& rect, float scale) {
+    const auto* group = object.GetComponent<LayoutGroup>();
+    return group != nullptr && group->enabled() ? group->Arrange(rect, scale) : Placement{};
+}
+
+const Rect* LayoutGroup::Find(const Placement& placement, const GameObject& child) {
+    for (const auto& [placed, rect] : placement) {
+        if (placed == &child) return &rect;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::vector<const GameObject*> LayoutGroup::LayoutChildren() const {

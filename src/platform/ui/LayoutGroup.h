@@ -33,6 +33,11 @@ public:
 
     /// The child's rect if an enabled group on its parent places it.
     static std::optional<Rect> PlacedRect(const GameObject& child, const Rect& parentRect, float scale);
+    /// The placement of the enabled group on `object`, empty without one: one arrangement for all the
+    /// children of a walk down the tree, instead of one per child.
+    static Placement ArrangeChildren(const GameObject& object, const Rect& rect, float scale);
+    /// The child's rect in a placement, or nullptr.
+    static const Rect* Find(const Placement& placement, const GameObject& child);
 
 protected:
     template <class V>

@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
@@ -33,10 +34,13 @@ public:
         const int index = static_cast<int>(nodes_.size()) - 1;
         if (const auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->enabled())
             clip = clip ? Overlap(*clip, rect) : rect;
+        const LayoutGroup::Placement placement = LayoutGroup::ArrangeChildren(object, rect, scale_);
         for (const Transform* child : object.transform().children()) {
             GameObject& next = *child->gameObject();
             if (!next.activeInHierarchy() || HasDisabledCanvas(next)) continue;
-            Visit(next, RectTransform::Layout(next, rect, scale_), alpha, blocks, clip, index);
+            const Rect* placed = LayoutGroup::Find(placement, next);
+            Visit(next, placed != nullptr ? *placed : RectTransform::Layout(next, rect, scale_), alpha,
+                  blocks, clip, index);
         }
     }
 

@@ -14,13 +14,6 @@ using namespace platform;
 
 namespace {
 
-void ExpectRect(const Rect& actual, const Rect& expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.width, expected.width, 1e-4f) << what;
-    EXPECT_NEAR(actual.height, expected.height, 1e-4f) << what;
-}
-
 struct SliceCase {
     const char* name;
     Rect rect;

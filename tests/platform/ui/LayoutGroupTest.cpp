@@ -13,13 +13,6 @@ namespace {
 
 using LayoutGroups = UiFixture;
 
-void ExpectRect(const Rect& actual, const Rect& expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
-    EXPECT_NEAR(actual.width, expected.width, 0.01f) << what;
-    EXPECT_NEAR(actual.height, expected.height, 0.01f) << what;
-}
-
 struct GroupCase {
     const char* name;
     std::string group;  ///< the group component, as a scene file gives it

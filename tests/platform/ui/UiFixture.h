@@ -83,6 +83,14 @@ private:
     RecordingRenderer* recorder_ = nullptr;
 };
 
+/// Rects match to a hundredth of a pixel.
+inline void ExpectRect(const platform::Rect& actual, const platform::Rect& expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
+    EXPECT_NEAR(actual.width, expected.width, 0.01f) << what;
+    EXPECT_NEAR(actual.height, expected.height, 0.01f) << what;
+}
+
 /// A full-screen canvas whose units are screen pixels on the headless 1280 × 720 screen.
 inline std::string PixelCanvas(const std::string& id = "Canvas", const std::string& fields = "") {
     return R"({"id": ")" + id +
