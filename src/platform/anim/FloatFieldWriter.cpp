@@ -23,22 +23,14 @@ bool FloatFieldWriter::Leads(std::string_view name, bool wantsRest) const {
     return !written_ && !name.empty() && name == head_ && rest_.empty() != wantsRest;
 }
 
-void FloatFieldWriter::Set(float& target) {
-    target = value_;
-    written_ = true;
-}
-
-void FloatFieldWriter::Visit(std::string_view name, float& value) {
-    if (Leads(name, false)) Set(value);
-}
-
-void FloatFieldWriter::Visit(std::string_view name, double& value) {
+void FloatFieldWriter::VisitValue(std::string_view name, FieldValue value) {
+    if (auto* colour = std::get_if<Color*>(&value)) return SetChannel(name, **colour);
     if (!Leads(name, false)) return;
-    value = value_;
-    written_ = true;
+    if (auto* number = std::get_if<float*>(&value)) Set(**number);
+    if (auto* number = std::get_if<double*>(&value)) Set(**number);
 }
 
-void FloatFieldWriter::Visit(std::string_view name, Color& value) {
+void FloatFieldWriter::SetChannel(std::string_view name, Color& value) {
     if (!Leads(name, true)) return;
     float* channels[] = {&value.r, &value.g, &value.b, &value.a};
     if (auto index = ComponentIndex(rest_, "rgba")) Set(*channels[*index]);
@@ -55,16 +47,5 @@ void FloatFieldWriter::VisitRecord(std::string_view name, const RecordAccess& va
     value.visit(value.record, inner);
     written_ = inner.written();
 }
-
-// Curves drive floats only; every other kind of field is passed over.
-void FloatFieldWriter::Visit(std::string_view, bool&) {}
-void FloatFieldWriter::Visit(std::string_view, std::int32_t&) {}
-void FloatFieldWriter::Visit(std::string_view, std::int64_t&) {}
-void FloatFieldWriter::Visit(std::string_view, std::string&) {}
-void FloatFieldWriter::VisitEnum(std::string_view, const EnumAccess&) {}
-void FloatFieldWriter::VisitList(std::string_view, const ListAccess&) {}
-void FloatFieldWriter::VisitOptional(std::string_view, const OptionalAccess&) {}
-void FloatFieldWriter::VisitReference(std::string_view, const ReferenceAccess&) {}
-void FloatFieldWriter::VisitEvent(std::string_view, AuthoredEvent&) {}
 
 }  // namespace platform

@@ -15,26 +15,21 @@ public:
 
     bool written() const { return written_; }
 
-    void Visit(std::string_view name, bool& value) override;
-    void Visit(std::string_view name, std::int32_t& value) override;
-    void Visit(std::string_view name, std::int64_t& value) override;
-    void Visit(std::string_view name, float& value) override;
-    void Visit(std::string_view name, double& value) override;
-    void Visit(std::string_view name, std::string& value) override;
-    void Visit(std::string_view name, Color& value) override;
+    // Curves drive floats only (plain, colour channels, vector components); other kinds are passed over.
+    void VisitValue(std::string_view name, FieldValue value) override;
     void VisitFloats(std::string_view name, std::span<float> values) override;
-    void VisitEnum(std::string_view name, const EnumAccess& value) override;
     void VisitRecord(std::string_view name, const RecordAccess& value) override;
-    void VisitList(std::string_view name, const ListAccess& value) override;
-    void VisitOptional(std::string_view name, const OptionalAccess& value) override;
-    void VisitReference(std::string_view name, const ReferenceAccess& value) override;
-    void VisitEvent(std::string_view name, AuthoredEvent& value) override;
 
 private:
     /// Whether `name` is the field the path's first segment names, with (`wantsRest`) or without more path
     /// below it.
     bool Leads(std::string_view name, bool wantsRest) const;
-    void Set(float& target);
+    template <class Number>
+    void Set(Number& target) {
+        target = static_cast<Number>(value_);
+        written_ = true;
+    }
+    void SetChannel(std::string_view name, Color& value);
 
     std::string_view head_;
     std::string_view rest_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,15 @@ std::string EnumName(E value) {
         if (entry.value == value) return std::string(entry.name);
     }
     return std::to_string(static_cast<std::underlying_type_t<E>>(value));
+}
+
+/// The member whose value is `number`, or none: a number outside the table names no member.
+template <NamedEnum E>
+std::optional<E> EnumFromNumber(std::int64_t number) {
+    for (const auto& entry : EnumNames(E{})) {
+        if (static_cast<std::int64_t>(entry.value) == number) return entry.value;
+    }
+    return std::nullopt;
 }
 
 /// The member with exactly this name, or none.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -28,12 +29,18 @@ class FieldVisitor;
 // Type-erased views of the field kinds that need a template on the caller's side. The visitor itself
 // stays non-template, so the JSON code lives in one translation unit.
 
+/// A field of one of the plain kinds.
+using FieldValue = std::variant<bool*, std::int32_t*, std::int64_t*, float*, double*, std::string*, Color*>;
+
 struct EnumAccess {
     void* value;
     std::string (*name)(const void* value);
+    /// Sets the member named so; false (the field kept) for a name outside the table.
     bool (*parse)(void* value, std::string_view name);
     std::int64_t (*get)(const void* value);
-    void (*set)(void* value, std::int64_t number);
+    /// Sets the member with this number; false (the field kept) for a number outside the table, so no
+    /// file or server reply can give a field a value the enumeration does not define.
+    bool (*set)(void* value, std::int64_t number);
 };
 
 struct RecordAccess {
@@ -91,23 +98,21 @@ class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
 
-    virtual void Visit(std::string_view name, bool& value) = 0;
-    virtual void Visit(std::string_view name, std::int32_t& value) = 0;
-    virtual void Visit(std::string_view name, std::int64_t& value) = 0;
-    virtual void Visit(std::string_view name, float& value) = 0;
-    virtual void Visit(std::string_view name, double& value) = 0;
-    virtual void Visit(std::string_view name, std::string& value) = 0;
-    virtual void Visit(std::string_view name, Color& value) = 0;
+    /// Bools, integers, floating-point numbers, texts and colours.
+    virtual void VisitValue(std::string_view name, FieldValue value) = 0;
     /// Fixed-size float tuples: glm vectors and quaternions (x, y, z, w).
     virtual void VisitFloats(std::string_view name, std::span<float> values) = 0;
-    virtual void VisitEnum(std::string_view name, const EnumAccess& value) = 0;
     virtual void VisitRecord(std::string_view name, const RecordAccess& value) = 0;
-    virtual void VisitList(std::string_view name, const ListAccess& value) = 0;
-    virtual void VisitOptional(std::string_view name, const OptionalAccess& value) = 0;
-    virtual void VisitReference(std::string_view name, const ReferenceAccess& value) = 0;
-    virtual void VisitEvent(std::string_view name, AuthoredEvent& value) = 0;
+    // The kinds below are passed over by a visitor that does not override them.
+    virtual void VisitEnum(std::string_view /*name*/, const EnumAccess& /*value*/) {}
+    virtual void VisitList(std::string_view /*name*/, const ListAccess& /*value*/) {}
+    virtual void VisitOptional(std::string_view /*name*/, const OptionalAccess& /*value*/) {}
+    virtual void VisitReference(std::string_view /*name*/, const ReferenceAccess& /*value*/) {}
+    virtual void VisitEvent(std::string_view /*name*/, AuthoredEvent& /*value*/) {}
     /// Visitors that only see text take a template field as its resource path.
-    virtual void VisitTemplate(std::string_view name, TemplateReference& value) { Visit(name, value.path); }
+    virtual void VisitTemplate(std::string_view name, TemplateReference& value) {
+        VisitValue(name, &value.path);
+    }
 
     template <class T>
     void operator()(std::string_view name, T& value);
@@ -150,7 +155,6 @@ ReferenceAccess MakeReferenceAccess(Ref<T>& ref) {
 
 template <class E>
 EnumAccess MakeEnumAccess(E& value) {
-    using U = std::underlying_type_t<E>;
     return {&value, [](const void* v) { return EnumName(*static_cast<const E*>(v)); },
             [](void* v, std::string_view name) {
                 auto parsed = ParseEnum<E>(name);
@@ -158,7 +162,11 @@ EnumAccess MakeEnumAccess(E& value) {
                 return parsed.has_value();
             },
             [](const void* v) { return static_cast<std::int64_t>(*static_cast<const E*>(v)); },
-            [](void* v, std::int64_t n) { *static_cast<E*>(v) = static_cast<E>(static_cast<U>(n)); }};
+            [](void* v, std::int64_t n) {
+                auto member = EnumFromNumber<E>(n);
+                if (member) *static_cast<E*>(v) = *member;
+                return member.has_value();
+            }};
 }
 
 template <class L>
@@ -194,7 +202,7 @@ template <class T>
 void FieldVisitor::operator()(std::string_view name, T& value) {
     using namespace field_detail;
     if constexpr (IsPrimitive<T>) {
-        Visit(name, value);
+        VisitValue(name, &value);
     } else if constexpr (IsFloatTuple<T>) {
         VisitFloats(name, std::span<float>(&value[0], static_cast<std::size_t>(T::length())));
     } else if constexpr (NamedEnum<T>) {

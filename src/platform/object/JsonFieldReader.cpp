@@ -1,20 +1,62 @@
 #include "platform/object/JsonFieldReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 #include "platform/object/SceneResolver.h"
 
 namespace platform {
 namespace {
 
-std::optional<CallArgument> ParseArgument(const JsonValue& value) {
+bool IsWhole(const JsonValue& value) {
+    return value.is_number_integer() ||
+           (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
+}
+
+// The value of a number written without a fraction, in whatever notation ("3", "3e9", "3.0"), or none
+// when it has a fraction or lies beyond 64 bits. Read as unsigned, a number above the signed range would
+// otherwise wrap (18446744073709551615 to -1).
+std::optional<std::int64_t> WholeNumber(const JsonValue& value) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        return static_cast<std::int64_t>(n);
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    const double d = value.get<double>();
+    // 2^63 bounds the int64 range exactly; converting anything at or beyond it is undefined.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (std::trunc(d) != d || d < -kLimit || d >= kLimit) return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
+
+template <class Integer>
+bool Fits(std::int64_t n) {
+    return n >= std::numeric_limits<Integer>::min() && n <= std::numeric_limits<Integer>::max();
+}
+
+// An authored call's argument, or none (with `problem` set) when it is of no kind an operation takes or
+// an integer beyond 32 bits (which would otherwise wrap).
+std::optional<CallArgument> ParseArgument(const JsonValue& value, std::string& problem) {
     if (value.is_null()) return CallArgument{};
     if (value.is_boolean()) return CallArgument{value.get<bool>()};
-    if (value.is_number_integer()) return CallArgument{static_cast<std::int32_t>(value.get<std::int64_t>())};
-    if (value.is_number()) return CallArgument{value.get<float>()};
     if (value.is_string()) return CallArgument{value.get<std::string>()};
-    return std::nullopt;
+    if (!value.is_number()) {
+        problem = "must be a bool, number or text";
+        return std::nullopt;
+    }
+    if (!value.is_number_integer()) return CallArgument{value.get<float>()};
+    const auto whole = WholeNumber(value);
+    if (!whole || !Fits<std::int32_t>(*whole)) {
+        problem = "is beyond the range of a 32-bit integer";
+        return std::nullopt;
+    }
+    return CallArgument{static_cast<std::int32_t>(*whole)};
 }
 
 std::string Text(const JsonValue& value, const char* key) {
@@ -41,75 +83,47 @@ void JsonFieldReader::Problem(std::string_view name, std::string_view what) cons
         context_.problems->push_back("field '" + PathOf(name) + "': " + std::string(what));
 }
 
-template <class Number>
-void JsonFieldReader::ReadNumber(std::string_view name, Number& value, bool integral) {
-    const JsonValue* v = Find(name);
-    if (v == nullptr) return;
-    if (!v->is_number()) {
-        Problem(name, integral ? "expected an integer" : "expected a number");
-        return;
-    }
-    if (!integral) {
-        value = v->get<Number>();
-        return;
-    }
-    if (v->is_number_integer()) {
-        const auto n = v->get<std::int64_t>();
-        if (n < std::numeric_limits<Number>::min() || n > std::numeric_limits<Number>::max()) {
-            Problem(name, "integer out of range");
-            return;
-        }
-        value = static_cast<Number>(n);
-        return;
-    }
-    const double d = v->get<double>();
-    if (std::trunc(d) != d) {
-        Problem(name, "expected an integer");
-        return;
-    }
-    value = static_cast<Number>(d);
+void JsonFieldReader::VisitValue(std::string_view name, FieldValue value) {
+    const JsonValue* node = Find(name);
+    if (node == nullptr) return;
+    std::visit([&](auto* field) { Read(name, *node, *field); }, value);
 }
 
-void JsonFieldReader::Visit(std::string_view name, bool& value) {
-    const JsonValue* v = Find(name);
-    if (v == nullptr) return;
-    if (v->is_boolean()) {
-        value = v->get<bool>();
+template <class Number>
+void JsonFieldReader::Read(std::string_view name, const JsonValue& node, Number& value) const {
+    if constexpr (std::is_integral_v<Number>) {
+        if (!IsWhole(node)) return Problem(name, "expected an integer");
+        const auto integer = WholeNumber(node);
+        if (!integer || !Fits<Number>(*integer)) return Problem(name, "integer out of range");
+        value = static_cast<Number>(*integer);
+    } else {
+        // The parser already refuses a number beyond float's range, so every number fits.
+        if (!node.is_number()) return Problem(name, "expected a number");
+        value = node.get<Number>();
+    }
+}
+
+void JsonFieldReader::Read(std::string_view name, const JsonValue& node, bool& value) const {
+    if (node.is_boolean()) {
+        value = node.get<bool>();
     } else {
         Problem(name, "expected true or false");
     }
 }
 
-void JsonFieldReader::Visit(std::string_view name, std::int32_t& value) {
-    ReadNumber(name, value, true);
-}
-void JsonFieldReader::Visit(std::string_view name, std::int64_t& value) {
-    ReadNumber(name, value, true);
-}
-void JsonFieldReader::Visit(std::string_view name, float& value) {
-    ReadNumber(name, value, false);
-}
-void JsonFieldReader::Visit(std::string_view name, double& value) {
-    ReadNumber(name, value, false);
-}
-
-void JsonFieldReader::Visit(std::string_view name, std::string& value) {
-    const JsonValue* v = Find(name);
-    if (v == nullptr) return;
-    if (v->is_string()) {
-        value = v->get<std::string>();
-    } else if (v->is_null()) {
+void JsonFieldReader::Read(std::string_view name, const JsonValue& node, std::string& value) const {
+    if (node.is_string()) {
+        value = node.get<std::string>();
+    } else if (node.is_null()) {
         value.clear();
     } else {
         Problem(name, "expected a text");
     }
 }
 
-void JsonFieldReader::Visit(std::string_view name, Color& value) {
-    const JsonValue* v = Find(name);
-    if (v == nullptr) return;
-    if (v->is_string()) {
-        if (auto parsed = Color::FromHex(v->get<std::string>())) {
+void JsonFieldReader::Read(std::string_view name, const JsonValue& node, Color& value) const {
+    if (node.is_string()) {
+        if (auto parsed = Color::FromHex(node.get<std::string>())) {
             value = *parsed;
         } else {
             Problem(name, "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
@@ -117,13 +131,10 @@ void JsonFieldReader::Visit(std::string_view name, Color& value) {
         return;
     }
     float channels[4] = {value.r, value.g, value.b, value.a};
-    if (!v->is_array() || v->size() < 3 || v->size() > 4) {
-        Problem(name, "expected a colour");
-        return;
-    }
-    for (std::size_t i = 0; i < v->size(); ++i) {
-        if (!(*v)[i].is_number()) return Problem(name, "expected a colour");
-        channels[i] = (*v)[i].get<float>();
+    if (!node.is_array() || node.size() < 3 || node.size() > 4) return Problem(name, "expected a colour");
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        if (!node[i].is_number()) return Problem(name, "expected a colour");
+        channels[i] = node[i].get<float>();
     }
     value = Color{channels[0], channels[1], channels[2], channels[3]};
 }
@@ -145,7 +156,9 @@ void JsonFieldReader::VisitEnum(std::string_view name, const EnumAccess& value) 
     const JsonValue* v = Find(name);
     if (v == nullptr) return;
     if (v->is_number_integer()) {
-        value.set(value.value, v->get<std::int64_t>());
+        const auto number = WholeNumber(*v);
+        if (!number || !value.set(value.value, *number))
+            Problem(name, v->dump() + " is not the number of a member of this enumeration");
     } else if (!v->is_string()) {
         Problem(name, "expected a member name");
     } else if (!value.parse(value.value, v->get<std::string>())) {
@@ -208,7 +221,7 @@ void JsonFieldReader::VisitReference(std::string_view name, const ReferenceAcces
 }
 
 void JsonFieldReader::VisitTemplate(std::string_view name, TemplateReference& value) {
-    Visit(name, value.path);
+    VisitValue(name, &value.path);
     if (context_.resolver == nullptr || Find(name) == nullptr || value.path.empty()) return;
     std::string reason;
     if (!context_.resolver->CheckTemplate(value.path, reason)) Problem(name, reason);
@@ -227,9 +240,10 @@ void JsonFieldReader::VisitEvent(std::string_view name, AuthoredEvent& value) {
         AuthoredCall call{
             Text(entry, "target"), Text(entry, "component"), Text(entry, "operation"), {}, {}, {}};
         if (auto it = entry.find("argument"); it != entry.end()) {
-            auto argument = ParseArgument(*it);
+            std::string problem;
+            auto argument = ParseArgument(*it, problem);
             if (!argument) {
-                Problem(name, "the argument of " + call.operation + " must be a bool, number or text");
+                Problem(name, "the argument of " + call.operation + " " + problem);
                 continue;
             }
             call.argument = *argument;

@@ -24,13 +24,7 @@ public:
     /// Reads named fields from an object node.
     JsonFieldReader(const JsonValue& object, Context& context) : node_(object), context_(context) {}
 
-    void Visit(std::string_view name, bool& value) override;
-    void Visit(std::string_view name, std::int32_t& value) override;
-    void Visit(std::string_view name, std::int64_t& value) override;
-    void Visit(std::string_view name, float& value) override;
-    void Visit(std::string_view name, double& value) override;
-    void Visit(std::string_view name, std::string& value) override;
-    void Visit(std::string_view name, Color& value) override;
+    void VisitValue(std::string_view name, FieldValue value) override;
     void VisitFloats(std::string_view name, std::span<float> values) override;
     void VisitEnum(std::string_view name, const EnumAccess& value) override;
     void VisitRecord(std::string_view name, const RecordAccess& value) override;
@@ -48,8 +42,11 @@ private:
     const JsonValue* Find(std::string_view name) const;
     std::string PathOf(std::string_view name) const;
     void Problem(std::string_view name, std::string_view what) const;
+    void Read(std::string_view name, const JsonValue& node, bool& value) const;
+    void Read(std::string_view name, const JsonValue& node, std::string& value) const;
+    void Read(std::string_view name, const JsonValue& node, Color& value) const;
     template <class Number>
-    void ReadNumber(std::string_view name, Number& value, bool integral);
+    void Read(std::string_view name, const JsonValue& node, Number& value) const;
 
     const JsonValue& node_;
     Context& context_;

@@ -41,8 +41,16 @@ JsonValue& JsonFieldWriter::Slot(std::string_view name) {
     return container_[elementName_];
 }
 
-void JsonFieldWriter::Visit(std::string_view name, Color& value) {
-    Slot(name) = HexColor(value);
+void JsonFieldWriter::VisitValue(std::string_view name, FieldValue value) {
+    std::visit(
+        [&](auto* field) {
+            if constexpr (std::is_same_v<decltype(field), Color*>) {
+                Slot(name) = HexColor(*field);
+            } else {
+                Slot(name) = *field;
+            }
+        },
+        value);
 }
 
 void JsonFieldWriter::VisitFloats(std::string_view name, std::span<float> values) {

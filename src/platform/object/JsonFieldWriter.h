@@ -14,13 +14,7 @@ public:
     explicit JsonFieldWriter(JsonValue& container, std::string elementName = {})
         : container_(container), elementName_(std::move(elementName)) {}
 
-    void Visit(std::string_view name, bool& value) override { Slot(name) = value; }
-    void Visit(std::string_view name, std::int32_t& value) override { Slot(name) = value; }
-    void Visit(std::string_view name, std::int64_t& value) override { Slot(name) = value; }
-    void Visit(std::string_view name, float& value) override { Slot(name) = value; }
-    void Visit(std::string_view name, double& value) override { Slot(name) = value; }
-    void Visit(std::string_view name, std::string& value) override { Slot(name) = value; }
-    void Visit(std::string_view name, Color& value) override;
+    void VisitValue(std::string_view name, FieldValue value) override;
     void VisitFloats(std::string_view name, std::span<float> values) override;
     void VisitEnum(std::string_view name, const EnumAccess& value) override;
     void VisitRecord(std::string_view name, const RecordAccess& value) override;

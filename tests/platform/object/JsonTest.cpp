@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,4 +121,74 @@ TEST(Json, EnumNameTablesWorkBothWays) {
     EXPECT_EQ(EnumName(static_cast<Mood>(7)), "7");
     EXPECT_EQ(ParseEnum<Mood>("Calm"), Mood::Calm);
     EXPECT_FALSE(ParseEnum<Mood>("calm").has_value());
+}
+
+namespace {
+
+struct Wide {
+    std::int32_t Coins = 120;
+    std::int64_t Big = 5;
+    float Speed = 1.5f;
+    Mood State = Mood::Angry;
+    template <class V>
+    void Fields(V& v) {
+        v("Coins", Coins);
+        v("Big", Big);
+        v("Speed", Speed);
+        v("State", State);
+    }
+};
+
+struct OutOfRange {
+    const char* what;
+    const char* json;
+    const char* problem;
+};
+
+class JsonOutOfRange : public testing::TestWithParam<OutOfRange> {};
+
+}  // namespace
+
+// A value its field cannot hold is reported and the field keeps what it had, however the number is
+// written: converting it anyway would be undefined (and differs between x86 and ARM).
+TEST_P(JsonOutOfRange, IsReportedAndTheFieldKept) {
+    Wide record;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(FromJson(GetParam().json, record, &problems));
+    EXPECT_EQ(record.Coins, 120);
+    EXPECT_EQ(record.Big, 5);
+    EXPECT_EQ(record.Speed, 1.5f);
+    EXPECT_EQ(record.State, Mood::Angry);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(GetParam().problem), std::string::npos) << problems[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonOutOfRange,
+    testing::Values(
+        OutOfRange{"FloatNotationAboveInt32", R"({"Coins": 3e9})", "'Coins': integer out of range"},
+        OutOfRange{"FloatNotationFarAbove", R"({"Coins": 1e27})", "'Coins': integer out of range"},
+        OutOfRange{"FloatNotationBelowInt64", R"({"Big": -1e19})", "'Big': integer out of range"},
+        OutOfRange{"UnsignedAboveInt64", R"({"Big": 18446744073709551615})", "'Big': integer out of range"},
+        OutOfRange{"UnsignedAboveInt32", R"({"Coins": 18446744073709551615})",
+                   "'Coins': integer out of range"},
+        OutOfRange{"EnumNumberOutsideItsTable", R"({"State": 1})", "not the number of a member"},
+        OutOfRange{"EnumNumberBeyond64Bits", R"({"State": 18446744073709551615})",
+                   "not the number of a member"}),
+    [](const testing::TestParamInfo<OutOfRange>& info) { return std::string(info.param.what); });
+
+TEST(Json, WholeNumbersInFloatNotationAndTheEdgesOfARangeStillRead) {
+    Wide record;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(
+        FromJson(R"({"Coins": 2147483647, "Big": -9223372036854775808, "Speed": 3})", record, &problems));
+    EXPECT_EQ(record.Coins, 2147483647);
+    EXPECT_EQ(record.Big, std::numeric_limits<std::int64_t>::min());
+    ASSERT_TRUE(FromJson(R"({"Coins": 3e2, "State": 0})", record, &problems));
+    EXPECT_EQ(record.Coins, 300);
+    EXPECT_EQ(record.State, Mood::Calm);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_FALSE(FromJson(R"({"Coins": 1, "Speed": 1e39})", record))
+        << "no float holds it: the text is refused";
+    EXPECT_EQ(record.Coins, 300);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
@@ -13,6 +16,11 @@
 using namespace platform;
 
 namespace {
+
+enum class Gear : std::int32_t { Low = 1, High = 2 };
+constexpr auto EnumNames(Gear) {
+    return std::array{EnumEntry{Gear::Low, "Low"}, EnumEntry{Gear::High, "High"}};
+}
 
 class Spinner : public Component {
 public:
@@ -36,6 +44,10 @@ public:
     void Awake() override { awakeSawPartner = static_cast<bool>(Partner); }
     void Toggle() { ++toggles; }
     void SetValue(float value) { lastValue = value; }
+    void SetCount(std::int32_t count) { counts.push_back(count); }
+    void SetGear(Gear gear) { gears.push_back(gear); }
+    std::vector<std::int32_t> counts;
+    std::vector<Gear> gears;
 };
 
 class Scenes : public testing_support::EngineFixture {
@@ -43,7 +55,9 @@ protected:
     Scenes() {
         registry.Register<Spinner>("Spinner")
             .Operation("Toggle", &Spinner::Toggle)
-            .Operation("SetValue", &Spinner::SetValue);
+            .Operation("SetValue", &Spinner::SetValue)
+            .Operation("SetCount", &Spinner::SetCount)
+            .Operation("SetGear", &Spinner::SetGear);
     }
 };
 
@@ -107,6 +121,27 @@ TEST_F(Scenes, ContentErrorsNameTheFileAndObjectAndTheRestLoads) {
     EXPECT_FLOAT_EQ(GameObject::Find("Good")->GetComponent<Spinner>()->Speed, 3.0f);
     EXPECT_NE(GameObject::Find("Bad")->GetComponent<Spinner>(), nullptr);
     EXPECT_NE(GameObject::Find("Odd"), nullptr);
+}
+
+// An argument its operation cannot take as it is never reaches it wrapped or cut: a 32-bit integer from
+// beyond 32 bits is refused as the file loads; a float beyond the integer's range or a number no member
+// of the enumeration has is refused when the call runs, and that call is skipped.
+TEST_F(Scenes, AuthoredCallArgumentsBeyondTheirOperationsRangeAreRefused) {
+    ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": [{"id": "S", "components": [{"type": "Spinner",
+      "fields": {"OnDone": [
+        {"target": "S", "component": "Spinner", "operation": "SetCount", "argument": 3000000000},
+        {"target": "S", "component": "Spinner", "operation": "SetCount", "argument": 7},
+        {"target": "S", "component": "Spinner", "operation": "SetCount", "argument": 1e20},
+        {"target": "S", "component": "Spinner", "operation": "SetGear", "argument": 5},
+        {"target": "S", "component": "Spinner", "operation": "SetGear", "argument": 2},
+        {"target": "S", "component": "Spinner", "operation": "SetGear", "argument": "Low"}]}}]}]})",
+                                          "Calls"));
+    log.ExpectError("the argument of SetCount is beyond the range of a 32-bit integer");
+    auto* spinner = GameObject::Find("S")->GetComponent<Spinner>();
+    spinner->OnDone.Invoke();
+    EXPECT_EQ(spinner->counts, (std::vector<std::int32_t>{7}));
+    EXPECT_EQ(spinner->gears, (std::vector<Gear>{Gear::High, Gear::Low}));
+    EXPECT_EQ(log.Count("out of its range"), 2);
 }
 
 TEST_F(Scenes, MalformedFilesAreReportedAndLoadNothing) {
