@@ -4,12 +4,8 @@
 #include <memory>
 
 #include "core/ProcessState.h"
-#include "platform/log/Log.h"
-#include "platform/object/Engine.h"
-#include "platform/object/Json.h"
-#include "platform/object/Resources.h"
 #include "platform/storage/Application.h"
-#include "platform/storage/FileSystem.h"
+#include "project/SettingsAsset.h"
 #include "project/SharedUtils.h"
 #include "project/TVKSettings.h"
 
@@ -22,23 +18,6 @@ using Shared::SharedUtils;
 namespace {
 
 constexpr std::string_view kResourcePath = "VantrelInteractive/Coinvale/CVSettings";
-
-// A missing asset is a project without mediation settings; a broken one is content to fix.
-std::shared_ptr<CVSettings> LoadAsset() {
-    auto settings = std::make_shared<CVSettings>();
-    const auto file = platform::Engine::Current().resources().Locate(kResourcePath, {".json"});
-    if (!file) return settings;
-    const auto text = platform::FileSystem::ReadText(*file);
-    if (!text) return settings;
-    std::vector<std::string> problems;
-    const bool read = platform::FromJson(*text, *settings, &problems);
-    for (const auto& problem : problems)
-        platform::Log::Warning("CVSettings " + file->string() + ": " + problem);
-    if (read) return settings;
-    platform::Log::Warning("CVSettings " + file->string() +
-                           " is not a settings asset; using the initial values");
-    return std::make_shared<CVSettings>();
-}
 
 // The platform order (Google, Apple, Amazon) differs from the fields' (Google, Amazon, Apple).
 template <class T>
@@ -105,7 +84,10 @@ bool ValidSignatureLength(const std::optional<std::string>& signature) {
 
 CVSettings& CVSettings::Instance() {
     auto& instance = ProcessState<std::shared_ptr<CVSettings>>();
-    if (!instance) instance = LoadAsset();
+    // The library's own ".asset" first, else a plain ".json" of the same name, as tests write.
+    if (!instance)
+        instance = Shared::LoadSettingsAsset<CVSettings>("CVSettings", kResourcePath,
+                                                         {CVSettingsAssetExtension, ".json"});
     return *instance;
 }
 

@@ -96,7 +96,7 @@ public:
     std::optional<AdIds> Apple_IDs = AdIds{};
     static constexpr std::string_view CVSettingsAssetName = "CVSettings";
     static constexpr std::string_view CVSettingsPath = "Resources/VantrelInteractive/Coinvale";
-    static constexpr std::string_view CVSettingsAssetExtension = ".json";
+    static constexpr std::string_view CVSettingsAssetExtension = ".asset";
 
     template <class V>
     void Fields(V& v);

@@ -10,6 +10,7 @@
 #include "platform/object/Json.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/FileSystem.h"
+#include "project/SettingsAsset.h"
 #include "project/SharedUtils.h"
 #include "project/StoreLinks.h"
 #include "project/TextCase.h"
@@ -22,27 +23,6 @@ using Shared::SharedUtils;
 namespace {
 
 constexpr std::string_view kResourcePath = "VantrelInteractive/Tavrik/TVKSettings";
-
-// A missing asset is no fault (the initial values serve, as for a project that never made one); a
-// broken one is content to fix, so it is reported.
-std::shared_ptr<TVKSettings> LoadAsset() {
-    auto settings = std::make_shared<TVKSettings>();
-    // A plain ".json" of the same name, as hand-written projects and tests make, is read when the kit's
-    // own file is not there.
-    const auto file = platform::Engine::Current().resources().Locate(
-        kResourcePath, {TVKSettings::TVKSettingsAssetExtension, ".json"});
-    if (!file) return settings;
-    const auto text = platform::FileSystem::ReadText(*file);
-    if (!text) return settings;
-    std::vector<std::string> problems;
-    const bool read = platform::FromJson(*text, *settings, &problems);
-    for (const auto& problem : problems)
-        platform::Log::Warning("TVKSettings " + file->string() + ": " + problem);
-    if (!read)
-        platform::Log::Warning("TVKSettings " + file->string() +
-                               " is not a settings asset; using the initial values");
-    return settings;
-}
 
 // The name an asset was saved under: the last part of its resource path.
 std::string AssetName(const std::string& path) {
@@ -57,7 +37,11 @@ bool NamedBlank(const std::optional<std::string>& asset) {
 
 TVKSettings& TVKSettings::Instance() {
     auto& instance = ProcessState<std::shared_ptr<TVKSettings>>();
-    if (!instance) instance = LoadAsset();
+    // A plain ".json" of the same name, as hand-written projects and tests make, is read when the kit's
+    // own file is not there.
+    if (!instance)
+        instance = Shared::LoadSettingsAsset<TVKSettings>("TVKSettings", kResourcePath,
+                                                          {TVKSettingsAssetExtension, ".json"});
     return *instance;
 }
 

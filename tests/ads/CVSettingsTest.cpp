@@ -165,8 +165,8 @@ TEST_F(CVSettingsTest, ABrokenAssetGivesTheInitialValuesWithAWarning) {
 }
 
 TEST_F(CVSettingsTest, TheShippedAssetDefinesEveryPlacementOfEveryKindSoundly) {
-    const auto text = platform::FileSystem::ReadText(GameAssets() /
-                                                     "Resources/VantrelInteractive/Coinvale/CVSettings.json");
+    const auto text = platform::FileSystem::ReadText(
+        GameAssets() / "Resources/VantrelInteractive/Coinvale/CVSettings.asset");
     ASSERT_TRUE(text);
     CVSettings shipped;
     std::vector<std::string> problems;
