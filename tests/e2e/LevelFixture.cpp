@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "platform/input/Camera.h"
 #include "platform/input/InputSystem.h"
+#include "platform/object/Template.h"
 
 namespace e2e {
 
@@ -20,34 +21,20 @@ std::string LevelFixture::MapPath(int level) {
                       : "Ricochet/Levels/Level" + std::string(level < 10 ? "0" : "") + std::to_string(level);
 }
 
-// The gameplay scene's shape: the level maps first, so their records are written before the controller
-// sets the level up as it wakes; then the controller, the character, the camera and the light.
+// The shipped gameplay scene on that level, its brief dismissed as the Play button does.
 void LevelFixture::Build(int level) {
     auto& game = VantrelInteractive::Tavrik::GameManager::Instance();
     game.CurrentGameState = VantrelInteractive::Tavrik::GameState::None;
-    game.CurrentLevel = 1;
+    game.CurrentLevel = level;
     game.CurrentPlayer = 1;
-    game.SessionStartScene = VantrelInteractive::Tavrik::Scenes::GamePlay;
-    const std::string scene = R"({"objects": [
-      {"id": "LevelMaps", "components": [{"type": "LevelMapLoader",
-        "fields": {"Maps": [")" +
-                              MapPath(level) + R"("], "ClickSprite": "Marker"}}]},
-      {"id": "Controller", "tag": "GameController", "components": [{"type": "TVK_GameController",
-        "fields": {"Players": [{"PlayerObject": "Player1"}], "DeactivateOnStart": true,
-                   "Interface": {"PlayerHealth": "Health", "BloodImage": "Blood"}}}]},
-      {"id": "Player1", "template": "Ricochet/Characters/Player", "overrides": [
-        {"component": "CharacterController", "fields": {"clickSprite": "Marker"}}]},
-      {"id": "Marker", "active": false},
-      {"id": "Blood", "active": false},
-      {"id": "Canvas", "components": [{"type": "Canvas"}]},
-      {"id": "Health", "parent": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
-      {"id": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "FollowCamera"}]},
-      {"id": "Sun", "rotation": [50, -35, 0], "components": [{"type": "Light"}]}
-    ]})";
-    LoadSceneText(scene, "GamePlay");
+    // Entered from the level selection, as a player does: a start in the scene itself plays its own level.
+    game.SessionStartScene = VantrelInteractive::Tavrik::Scenes::LevelSelection;
+    game.CurrentGameMode = VantrelInteractive::Tavrik::GameMode::LevelMode;
+    engine().LoadSceneNow(*Template::Read(assetsDir() / "Scenes/GamePlay.json", "GamePlay"), "GamePlay");
     controller = TVK_GameController::Instance();
     ASSERT_NE(controller, nullptr);
-    control = controller->Players.front().PlayerObject->GetComponent<Ricochet::CharacterController>();
+    controller->HideLevelBrief();
+    control = controller->MainPlayer->GetComponent<Ricochet::CharacterController>();
     Step(2);
 }
 

@@ -10,18 +10,19 @@
 
 namespace e2e {
 
-/// The game's own content and components, one level built from its map with a player character, a
-/// following camera and the level controller; taps go through the input service as a finger's would.
+/// The game's own content, components and services, and the gameplay scene on one level; taps go
+/// through the input service as a finger's would.
 class LevelFixture : public testing_support::EngineFixture {
 protected:
     LevelFixture();
 
     /// 0 is the survival level, 1–10 the hand-made ones.
     static std::string MapPath(int level);
+    /// Level 1–10 of the gameplay scene, in play.
     void Build(int level);
     void Tap(glm::vec3 ground);
     const VantrelInteractive::Tavrik::GameController::LevelData& record() const {
-        return controller->Levels[0];
+        return controller->Levels[controller->currentLevel - 1];
     }
 
     VantrelInteractive::Tavrik::TVK_GameController* controller = nullptr;

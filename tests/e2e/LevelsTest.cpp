@@ -18,9 +18,11 @@ namespace {
 using namespace platform;
 
 class LevelsTest : public LevelFixture, public testing::WithParamInterface<int> {};
+class MapsTest : public LevelFixture, public testing::WithParamInterface<int> {};
 
 TEST_P(LevelsTest, EveryLevelBuildsItsNavigationMeshAndIsWonByMovesAndShots) {
     Build(GetParam());
+    ASSERT_EQ(controller->currentLevel, GetParam());
     ASSERT_TRUE(record().LevelObject) << "the map loads";
     engine().Service<NavigationSystem>().EnsureMesh();
     ASSERT_NE(engine().Service<NavigationSystem>().mesh(), nullptr);
@@ -37,7 +39,7 @@ TEST_P(LevelsTest, EveryLevelBuildsItsNavigationMeshAndIsWonByMovesAndShots) {
 
 // The promises every level makes: the first threat is seen before it shoots, and the reward bands pay
 // something for any share of time left.
-TEST_P(LevelsTest, EveryLevelStartsFairAndItsBandsCoverTheWholeTime) {
+TEST_P(MapsTest, EveryLevelStartsFairAndItsBandsCoverTheWholeTime) {
     const auto map = Resources::Load<Ricochet::LevelMap>(MapPath(GetParam()));
     ASSERT_TRUE(map);
     const glm::vec3 spawn = Ricochet::LevelBuilder::CellCentre(*map, map->Find('P').front());
@@ -58,7 +60,11 @@ TEST_P(LevelsTest, EveryLevelStartsFairAndItsBandsCoverTheWholeTime) {
     ASSERT_TRUE(map->seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelsTest, testing::Range(0, 11),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelsTest, testing::Range(1, 11),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+INSTANTIATE_TEST_SUITE_P(ShippedMaps, MapsTest, testing::Range(0, 11),
                          [](const testing::TestParamInfo<int>& info) {
                              return info.param == 0 ? std::string("Survival")
                                                     : "Level" + std::to_string(info.param);

@@ -19,7 +19,7 @@ public:
     float Height = 16.0f;
     float Tilt = 60.0f;
     /// The view centres this far north of the character: there is more to see ahead than behind.
-    float Ahead = 5.0f;
+    float Ahead = 6.0f;
     /// Seconds for the camera to close most of its distance to where it should be.
     float Ease = 0.25f;
     /// Beyond this distance the camera jumps instead of easing.
