@@ -84,7 +84,8 @@ private:
 };
 
 /// Rects match to a hundredth of a pixel.
-inline void ExpectRect(const platform::Rect& actual, const platform::Rect& expected, const std::string& what) {
+inline void ExpectRect(const platform::Rect& actual, const platform::Rect& expected,
+                       const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
     EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
     EXPECT_NEAR(actual.width, expected.width, 0.01f) << what;
