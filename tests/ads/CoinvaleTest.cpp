@@ -201,35 +201,54 @@ TEST_F(CoinvaleTest, SoundAndTimeComeBackHoweverAFullScreenAdEnds) {
     struct Case {
         const char* name;
         bool rewarded;
+        const char* showError;  ///< the SDK refuses to show, so the ad never covers the game
         std::function<void()> end;
     };
     const Case cases[] = {
-        {"interstitial closed", false, [] { sandbox().Close(); }},
-        {"video skipped", true, [] { sandbox().Close(); }},
-        {"video finished", true,
+        {"interstitial closed", false, nullptr, [] { sandbox().Close(); }},
+        {"video skipped", true, nullptr, [] { sandbox().Close(); }},
+        {"video finished", true, nullptr,
          [] {
              sandbox().FinishVideo();
              sandbox().Close();
          }},
-        {"interstitial failed to show", false, [] {}},
+        {"interstitial failed to show", false, "Internal error", [] {}},
+        {"video failed to show", true, "Internal error", [] {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A skipped video is replaced at the next readiness test; the replacement lands within a second.
         coinvale.IsRewardedVideoAvailable(kAt);
         StepSeconds(1.0);
-        if (std::string(c.name).find("failed") != std::string::npos)
-            sandbox().FailNextShow("AdMob", AdKind::Interstitial, "Internal error");
+        if (c.showError)
+            sandbox().FailNextShow("AdMob", c.rewarded ? AdKind::Rewarded : AdKind::Interstitial,
+                                   c.showError);
         c.rewarded ? coinvale.ShowRewardedVideo(kAt) : coinvale.ShowInterstitialAd(kAt);
-        EXPECT_TRUE(platform::AudioListener::pause());
-        EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.01f) << "the project's pause scale";
         Step(1);
+        EXPECT_EQ(platform::AudioListener::pause(), c.showError == nullptr);
+        EXPECT_FLOAT_EQ(platform::Time::timeScale(), c.showError ? 0.75f : 0.01f)
+            << "the project's pause scale";
         c.end();
         Step(2);
         EXPECT_FALSE(platform::AudioListener::pause());
         EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.75f);
         EXPECT_FALSE(FullScreenAdPause::Active());
     }
+}
+
+TEST_F(CoinvaleTest, ASecondFullScreenAdRefusedWhileOneShowsLeavesTheGameHeld) {
+    Interstitials(IterationTypes::Sequential, {I::ADMOBSTATICNTERSTITIAL});
+    CVSettings::OverrideRewardedVideoSequences({{IterationTypes::Sequential, kAt, {R::ADMOBREWARDEDVIDEO}}});
+    Coinvale& coinvale = StartMediation();
+    coinvale.ShowInterstitialAd(kAt);
+    Step(1);
+    coinvale.ShowRewardedVideo(kAt);  // the sandbox refuses: another full-screen ad is showing
+    Step(2);
+    EXPECT_TRUE(FullScreenAdPause::Active());
+    EXPECT_TRUE(platform::AudioListener::pause());
+    sandbox().Close();
+    Step(2);
+    EXPECT_FALSE(FullScreenAdPause::Active());
 }
 
 TEST_F(CoinvaleTest, BannersShowAtTheirPlacementAndHide) {

@@ -103,9 +103,11 @@ void CV_AdMob::Reload(Kind kind) {
     }
 }
 
-void CV_AdMob::WatchFullScreenEnd(FullScreenAd& ad) {
+// The game is held from the moment the ad covers it until it closes. An ad that fails to show never
+// covered anything, and ending the hold then would free the game under another ad still on screen.
+void CV_AdMob::WatchFullScreen(FullScreenAd& ad) {
+    ad.events().OnAdOpening.Add(this, [] { FullScreenAdPause::Begin(); });
     ad.events().OnAdClosed.Add(this, [] { FullScreenAdPause::End(); });
-    ad.events().OnAdFailedToShow.Add(this, [](const std::string&) { FullScreenAdPause::End(); });
 }
 
 void CV_AdMob::RequestBanner() {
@@ -164,7 +166,7 @@ void CV_AdMob::RequestInterstitial() {
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd = std::make_unique<InterstitialAd>(AdIDs.InterstitalAdUnit);
     WatchLoad(interstitialAd->events(), Kind::Interstitial);
-    WatchFullScreenEnd(*interstitialAd);
+    WatchFullScreen(*interstitialAd);
     interstitialAd->LoadAd(Request());
     interstitialAd->events().OnAdClosed.Add(&interstitialRetry_, [self = platform::Ref<CV_AdMob>(this)] {
         if (self) self->HandleInterstitialClosed();
@@ -189,7 +191,6 @@ bool CV_AdMob::ShowInterstitial() {
         return false;
     }
     SharedUtils::ShowMessage_CV("Showing AdMob Interstitial.");
-    FullScreenAdPause::Begin();
     interstitialAd->Show();
     return true;
 }
@@ -214,7 +215,7 @@ void CV_AdMob::RequestRewardedVideo() {
             if (self) self->HandleRewardBasedVideoRewarded(reward);
         });
     WatchLoad(rewardVideoAd->events(), Kind::Rewarded);
-    WatchFullScreenEnd(*rewardVideoAd);
+    WatchFullScreen(*rewardVideoAd);
     rewardVideoAd->LoadAd(Request());
 }
 
@@ -234,7 +235,6 @@ bool CV_AdMob::ShowRewardedVideo(Shared::PlacementNames Placement) {
     rewardPlacement = Placement;
     rewardPending_ = true;
     rewardVideoAd->SetServerSideVerificationCustomData(platform::EnumName(Placement));
-    FullScreenAdPause::Begin();
     rewardVideoAd->Show();
     return true;
 }

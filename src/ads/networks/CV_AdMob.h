@@ -78,7 +78,7 @@ private:
 
     platform::sdk::admob::AdRequest Request() const;
     void WatchLoad(platform::sdk::admob::AdEvents& events, Kind kind);
-    void WatchFullScreenEnd(platform::sdk::admob::FullScreenAd& ad);
+    void WatchFullScreen(platform::sdk::admob::FullScreenAd& ad);
     platform::Routine RetryLoad(Kind kind, int generation, double delay);
     Retry& RetryOf(Kind kind);
     void Reload(Kind kind);

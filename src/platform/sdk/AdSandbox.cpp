@@ -32,6 +32,7 @@ void AdSandbox::StartLoad(std::shared_ptr<SandboxAd> ad) {
     ++ad->loadGeneration_;
     pending_.push_back({ad, ad->loadGeneration_, Time::unscaledTime() + behaviour.LatencySeconds});
     loads_.push_back(std::move(ad));
+    if (loads_.size() > kLoadHistory) loads_.erase(loads_.begin());
 }
 
 void AdSandbox::Poll() {

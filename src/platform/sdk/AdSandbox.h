@@ -31,6 +31,8 @@ class SandboxCreative;
 /// delivered on the main thread at the start of the next frame, as a phone SDK's callbacks are.
 class AdSandbox {
 public:
+    static constexpr std::size_t kLoadHistory = 128;
+
     static constexpr FramePhase kPhase = FramePhase::Poll;
 
     explicit AdSandbox(Engine& engine);
@@ -56,7 +58,8 @@ public:
     void FinishVideo();
     /// One more reward event for the showing or last shown video, as some networks send twice.
     void SendReward();
-    /// Every load started, in order: the ad as it was asked for.
+    /// The loads started, oldest first: the ad as it was asked for. Only the last `kLoadHistory` are
+    /// kept, so a long session does not hold on to every ad it ever asked for.
     const std::vector<std::shared_ptr<SandboxAd>>& loads() const { return loads_; }
     /// The banner strips on screen.
     int VisibleBanners() const { return static_cast<int>(banners_.size()); }
