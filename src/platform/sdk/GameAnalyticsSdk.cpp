@@ -48,10 +48,6 @@ void GameAnalyticsSdk::Initialize(std::string_view settingsResource) {
     state.initialized = true;
 }
 
-bool GameAnalyticsSdk::IsInitialized() {
-    return State().initialized;
-}
-
 void GameAnalyticsSdk::AddProgressionEvent(ProgressionStatus status, std::string_view progression01) {
     Append({{"category", "progression"}, {"status", EnumName(status)}, {"progression", {progression01}}});
 }

@@ -17,7 +17,6 @@ public:
 
     /// Reads the settings from the resource path; missing settings leave the keys empty, with a warning.
     static void Initialize(std::string_view settingsResource);
-    static bool IsInitialized();
     static void AddProgressionEvent(ProgressionStatus status, std::string_view progression01);
     static void AddProgressionEvent(ProgressionStatus status, std::string_view progression01,
                                     std::string_view progression02);

@@ -6,6 +6,7 @@
 
 #include "AdsFixture.h"
 #include "ads/networks/CV_AdMob.h"
+#include "platform/sdk/admob/MobileAds.h"
 #include "platform/sdk/SandboxAd.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileSystem.h"
@@ -63,6 +64,7 @@ TEST_F(CV_AdMobTest, TestAdsUseGooglesSampleUnitsOnEveryPlatform) {
     SharedUtils::Platform() = Platforms::Amazon;  // the settings hold no Amazon record
     CV_AdMob& admob = StartAdMob();
     EXPECT_EQ(admob.AdIDs.AppID, "ca-app-pub-3940256099942544~3347511713");
+    EXPECT_EQ(platform::sdk::admob::MobileAds::AppId(), admob.AdIDs.AppID) << "the SDK starts with it";
     EXPECT_EQ(Loads(AdKind::Interstitial).at(0)->adUnit(), "ca-app-pub-3940256099942544/1033173712");
     EXPECT_EQ(Loads(AdKind::Rewarded).at(0)->adUnit(), "ca-app-pub-3940256099942544/5224354917");
     EXPECT_EQ(Loads(AdKind::Banner).at(0)->adUnit(), "ca-app-pub-3940256099942544/6300978111");
