@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -33,6 +35,18 @@ Placement PlaceOnScreen(const GameObject& object) {
     return placed;
 }
 
+glm::vec2 PivotOf(const Transform* t) {
+    const auto* layout = t != nullptr ? t->gameObject()->GetComponent<RectTransform>() : nullptr;
+    return layout != nullptr ? layout->pivot : glm::vec2(0.5f);
+}
+
+/// The point of `rect` at these fractions of its size from its bottom left, in pixels from the bottom
+/// left of `frame`, y up: the frame the fields are authored in.
+glm::vec2 InFrame(const Rect& rect, glm::vec2 fraction, const Rect& frame) {
+    return {rect.x - frame.x + fraction.x * rect.width,
+            frame.y + frame.height - (rect.y + rect.height) + fraction.y * rect.height};
+}
+
 }  // namespace
 
 Rect RectTransform::Place(const Rect& parent, float scale) const {
@@ -42,7 +56,9 @@ Rect RectTransform::Place(const Rect& parent, float scale) const {
     const glm::vec2 high = anchorMax * parentSize;
     glm::vec2 size = high - low + sizeDelta * scale;
     if (const auto* fitter = GetComponent<ContentSizeFitter>()) size = fitter->Fit(size, scale);
-    const glm::vec2 pivotAt = low + (high - low) * pivot + offset() * scale;
+    const glm::vec2 pivotAt = Reparented() ? PivotOf(transform().parent()) * parentSize +
+                                                 glm::vec2(transform().localPosition()) * scale
+                                           : low + (high - low) * pivot + offset() * scale;
     const glm::vec2 bottomLeft = pivotAt - size * pivot;
     return {parent.x + bottomLeft.x, parent.y + parent.height - bottomLeft.y - size.y, size.x, size.y};
 }
@@ -73,10 +89,20 @@ glm::vec2 RectTransform::offset() const {
     return anchoredPosition + glm::vec2(transform().localPosition()) - placedLocal_;
 }
 
-void RectTransform::Settle(glm::vec2 local) {
-    anchoredPosition = offset();
-    placedLocal_ = local;
-    transform().SetLocalPosition({local, transform().localPosition().z});
+bool RectTransform::Reparented() const {
+    return settled_ && placedParent_.Get() != transform().parent();
+}
+
+void RectTransform::Settle(const Rect& rect, const Rect& parentRect, float scale) {
+    Transform* parent = transform().parent();
+    const glm::vec2 parentSize{parentRect.width, parentRect.height};
+    const glm::vec2 at = InFrame(rect, pivot, parentRect);
+    anchoredPosition =
+        Reparented() ? (at - glm::mix(anchorMin, anchorMax, pivot) * parentSize) / scale : offset();
+    placedLocal_ = (at - PivotOf(parent) * parentSize) / scale;
+    placedParent_.Reset(parent);
+    settled_ = true;
+    transform().SetLocalPosition({placedLocal_, transform().localPosition().z});
 }
 
 glm::vec2 RectTransform::PivotPoint(const GameObject& object, const Rect& rect, float screenHeight) {
@@ -89,11 +115,8 @@ void RectTransform::Awake() {
     // Settled now, so code that moves a view right after making it moves it from where it shows.
     const Transform* parent = transform().parent();
     if (parent == nullptr) return;
-    const float height = Canvas::ScreenSize(Engine::Current()).y;
     const Placement self = PlaceOnScreen(*gameObject());
-    const Placement above = PlaceOnScreen(*parent->gameObject());
-    const glm::vec2 pivot = PivotPoint(*gameObject(), self.rect, height);
-    Settle((pivot - PivotPoint(*parent->gameObject(), above.rect, height)) / self.scale);
+    Settle(self.rect, PlaceOnScreen(*parent->gameObject()).rect, self.scale);
 }
 
 Rect RectTransform::canvasRect() const {

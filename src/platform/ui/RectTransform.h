@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/render/Rect.h"
 
 namespace platform {
@@ -54,9 +55,9 @@ public:
 
     /// `anchoredPosition` plus what the Transform moved since the layout last wrote it.
     glm::vec2 offset() const;
-    /// Takes a move made through the Transform into `anchoredPosition`, then writes `local` (canvas
-    /// units) as the Transform's local position, keeping its z.
-    void Settle(glm::vec2 local);
+    /// Takes a move made through the Transform into `anchoredPosition`, then writes the Transform's local
+    /// position (keeping its z) from `rect`, the object's rect as laid out, in `parentRect`.
+    void Settle(const Rect& rect, const Rect& parentRect, float scale);
     /// Where the object's pivot lies in `rect`, in screen pixels from the bottom left, y up; objects
     /// without a RectTransform pivot on their centre.
     static glm::vec2 PivotPoint(const GameObject& object, const Rect& rect, float screenHeight);
@@ -64,8 +65,14 @@ public:
     void Awake() override;
 
 private:
-    /// The local position the layout last wrote, to tell a move through the Transform.
+    /// Put under another parent since the layout last wrote the Transform: the Transform's local
+    /// position (kept from the old parent's, or set since) places the rect, not the anchors.
+    bool Reparented() const;
+
+    /// The local position and parent the layout last wrote, to tell a move through the Transform.
     glm::vec2 placedLocal_{0.0f};
+    Ref<Transform> placedParent_;
+    bool settled_ = false;
 };
 
 }  // namespace platform

@@ -71,17 +71,18 @@ void UiTree::Settle(Canvas& canvas, glm::vec2 screenSize, std::vector<UiNode>& n
     Collect(canvas, screenSize, nodes);
     const float scale = canvas.scaleFactor(screenSize);
     canvas.StandForScreen(screenSize);
-    std::vector<glm::vec2> pivots;
     for (const UiNode& node : nodes) {
-        pivots.push_back(RectTransform::PivotPoint(*node.object, node.rect, screenSize.y));
         if (node.parent < 0) continue;
-        const glm::vec2 local = (pivots.back() - pivots[node.parent]) / scale;
-        Transform& t = node.object->transform();
+        const UiNode& parent = nodes[static_cast<std::size_t>(node.parent)];
         if (auto* layout = node.object->GetComponent<RectTransform>()) {
-            layout->Settle(local);
-        } else {
-            t.SetLocalPosition({local, t.localPosition().z});
+            layout->Settle(node.rect, parent.rect, scale);
+            continue;
         }
+        const glm::vec2 local = (RectTransform::PivotPoint(*node.object, node.rect, screenSize.y) -
+                                 RectTransform::PivotPoint(*parent.object, parent.rect, screenSize.y)) /
+                                scale;
+        Transform& t = node.object->transform();
+        t.SetLocalPosition({local, t.localPosition().z});
     }
 }
 

@@ -166,4 +166,22 @@ TEST_F(Layout, LocalMovesCountInCanvasUnits) {
     EXPECT_EQ(Get<RectTransform>("Icon").anchoredPosition, glm::vec2(10, -5));
 }
 
+TEST_F(Layout, AnObjectMovedUnderAnotherParentKeepingItsPlaceStaysWhereItShows) {
+    // A tutorial lifts a button onto its own panel, and later puts it back.
+    LoadObjects(NativeView(PixelCanvas()) + ", " + Widget("Panel", "Canvas", {-300, -200}, {300, 200}));
+    Step();
+    Transform& icon = Object("Icon").transform();
+    const Rect shown = RectTransform::ScreenRectOf(Object("Icon"));
+    icon.SetParent(&Object("Panel").transform(), true);
+    ExpectRect(RectTransform::ScreenRectOf(Object("Icon")), shown, "at once, under the new parent");
+    Step();
+    ExpectRect(RectTransform::ScreenRectOf(Object("Icon")), shown, "once settled");
+    EXPECT_EQ(Get<RectTransform>("Icon").anchoredPosition, glm::vec2(450, 200))
+        << "from the panel's top left at (190, 260) up from the bottom left to the icon's at (640, 460)";
+    icon.SetParent(&Object("Native").transform(), true);
+    Step();
+    ExpectRect(RectTransform::ScreenRectOf(Object("Icon")), shown, "and back");
+    EXPECT_EQ(Get<RectTransform>("Icon").anchoredPosition, glm::vec2(0, 0));
+}
+
 }  // namespace
