@@ -2,28 +2,23 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "project/ProjectComplete.h"
 
 namespace VantrelInteractive::Shared {
 
-/// An ad-asset sync step recorded in the project metadata file.
-struct AdComplete {
-    std::string Platform;  ///< a `Platforms` member name
-    std::string SyncType;  ///< a `SharedUtils::SyncTypes` member name
-    bool IsSynced = false;
+/// An ad-asset sync step recorded in the project metadata file: a sync step that also counts its runs
+/// and names the files it handled.
+struct AdComplete : ProjectComplete {
     std::int32_t SyncCounter = 0;
     std::vector<std::string> FileName;
 
-    AdComplete() = default;
-    AdComplete(std::string platform, std::string syncType, bool isSynced)
-        : Platform(std::move(platform)), SyncType(std::move(syncType)), IsSynced(isSynced) {}
+    using ProjectComplete::ProjectComplete;
 
     template <class V>
     void Fields(V& v) {
-        v("Platform", Platform);
-        v("SyncType", SyncType);
-        v("IsSynced", IsSynced);
+        ProjectComplete::Fields(v);
         v("SyncCounter", SyncCounter);
         v("FileName", FileName);
     }

@@ -13,8 +13,8 @@ int TapCounter::Begin(glm::vec2 position, double now) const {
     return soon && near ? last_->count + 1 : 1;
 }
 
-void TapCounter::End(glm::vec2 end, float farthest, int tapCount, double now) {
-    if (farthest > kMaxDistancePixels) {
+void TapCounter::End(glm::vec2 end, float farthest, double began, int tapCount, double now) {
+    if (farthest > kMaxDistancePixels || now - began > kMaxPressSeconds + kTimeEpsilon) {
         last_.reset();
         return;
     }

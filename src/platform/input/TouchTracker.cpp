@@ -58,7 +58,8 @@ bool TouchTracker::Apply(const PointerEvent& event, double now) {
             return false;
         case PointerEvent::Kind::Up:
             tracked->touch.phase = TouchPhase::Ended;
-            taps_.End(tracked->touch.position, tracked->farthest, tracked->touch.tapCount, now);
+            taps_.End(tracked->touch.position, tracked->farthest, tracked->began, tracked->touch.tapCount,
+                      now);
             return true;
         case PointerEvent::Kind::Cancel:
             tracked->touch.phase = TouchPhase::Canceled;
@@ -74,7 +75,7 @@ void TouchTracker::Begin(const PointerEvent& event, double now) {
     touch.position = *event.position;
     touch.phase = TouchPhase::Began;
     touch.tapCount = taps_.Begin(touch.position, now);
-    touches_.push_back({touch, touch.position});
+    touches_.push_back({touch, touch.position, 0.0f, now});
 }
 
 void TouchTracker::MoveTo(Tracked& tracked, glm::vec2 position) {

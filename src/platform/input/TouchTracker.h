@@ -30,6 +30,7 @@ private:
         Touch touch;
         glm::vec2 start;
         float farthest = 0.0f;  ///< from start, in pixels
+        double began = 0.0;     ///< real seconds
     };
 
     /// True when the event began or ended the finger's touch.

@@ -45,6 +45,9 @@ public:
         v("autoBraking", autoBraking);
         v("radius", radius);
         v("height", height);
+        v("updatePosition", updatePosition);
+        v("updateRotation", updateRotation);
+        v("isStopped", isStopped);
     }
 
     /// Heads for the mesh point closest to `target`; the path is planned during the next physics step

@@ -16,6 +16,9 @@ namespace platform {
 namespace {
 
 NavigationArea AreaOf(const Collider& collider) {
+    // An agent's own colliders (a hit box, its body's parts) move with it: baked into the mesh they
+    // would leave a hole where it stood and throw it off its spawn point when it joins.
+    if (collider.gameObject()->GetComponentInParent<NavMeshAgent>() != nullptr) return NavigationArea::None;
     if (const auto* marked = collider.GetComponent<NavMeshArea>()) return marked->area;
     const bool staticBox =
         dynamic_cast<const BoxCollider*>(&collider) != nullptr && collider.attachedRigidbody() == nullptr;

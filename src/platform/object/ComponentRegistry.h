@@ -73,6 +73,8 @@ public:
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(std::type_index type) const;
     const ComponentType* TypeOf(const Component& component) const { return Find(typeid(component)); }
+    /// Every registered type, by name.
+    const std::map<std::string, ComponentType, std::less<>>& types() const { return types_; }
 
 private:
     std::map<std::string, ComponentType, std::less<>> types_;

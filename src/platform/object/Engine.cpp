@@ -320,7 +320,7 @@ void Engine::ProcessAsyncLoads() {
                 it = asyncLoads_.erase(it);
                 continue;
             }
-            operation.progress_ = 0.9f;
+            operation.progress_ = AsyncOperation::kHeldProgress;
             ++it;
             continue;
         }

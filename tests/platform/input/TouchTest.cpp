@@ -16,14 +16,18 @@ constexpr glm::vec2 kCentre{640, 360};
 
 class Touches : public InputFixture {
 protected:
-    /// A quick tap of finger 0, down and up between two frames, then the frame it ends in. Answers the
-    /// tap count it began with.
-    int Tap(glm::vec2 at) {
+    /// A tap of finger 0: down and up between two frames (or held `held` seconds), then the frame it
+    /// ends in. Answers the tap count it began with.
+    int Tap(glm::vec2 at, double held = 0.0) {
         Down(0, at);
-        Up(0, at);
+        if (held == 0.0) Up(0, at);
         Step();
         EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
         const int count = Input::GetTouch(0).tapCount;
+        if (held > 0.0) {
+            StepSeconds(held);
+            Up(0, at);
+        }
         Step();
         EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
         return count;
@@ -65,6 +69,7 @@ TEST_F(Touches, CountsTapsThatFollowQuicklyAndClose) {
     struct Planned {
         double waitBefore;  ///< seconds after the previous tap's end frame
         glm::vec2 at;
+        double held = 0.0;
     };
     struct Case {
         const char* name;
@@ -79,13 +84,15 @@ TEST_F(Touches, CountsTapsThatFollowQuicklyAndClose) {
         {"too late", {{0, kCentre}, {0.35, kCentre}}, {1, 1}},
         {"too far", {{0, kCentre}, {0, kCentre + glm::vec2(51, 0)}}, {1, 1}},
         {"a late tap starts a new chain", {{0, kCentre}, {0.4, kCentre}, {0, kCentre}}, {1, 1, 2}},
+        {"a long press then a tap is no double tap", {{0, kCentre, 1.0}, {0.1, kCentre}}, {1, 1}},
+        {"a tap held briefly still counts", {{0, kCentre, 0.3}, {0.1, kCentre}}, {1, 2}},
     };
     for (const Case& c : cases) {
         StepSeconds(1.0);  // forget the previous case's taps
         std::vector<int> counts;
         for (const Planned& tap : c.taps) {
             StepSeconds(tap.waitBefore);
-            counts.push_back(Tap(tap.at));
+            counts.push_back(Tap(tap.at, tap.held));
         }
         EXPECT_EQ(counts, c.counts) << c.name;
     }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -141,6 +142,25 @@ TEST_F(NavMeshAgentTest, ADisabledAgentStandsAndForgetsItsOrder) {
     Step();
     EXPECT_LT(glm::distance(agent->transform().position(), left), 1e-3f) << "back where it was left";
     EXPECT_GT(agent->SetDestination({6, 0, 0}) ? WalkUntilArrived(*agent, 10.0) : -1.0, 0.0);
+}
+
+// An enemy carrying its own hit box (on its object or on a child): baked in as an obstacle, the box left
+// a hole in the mesh where the enemy stood and threw it off its spawn point when it joined.
+TEST_F(NavMeshAgentTest, CollidersOnAnAgentsObjectOrBelowItAreNoObstacles) {
+    agent->gameObject()->AddComponent<BoxCollider>()->size = {1.0f, 2.0f, 1.0f};
+    NavMeshAgent* carrier = Agent("Carrier", {6, 0, 4});
+    GameObject* part = GameObject::Create("HitBox");
+    part->transform().SetParent(&carrier->transform(), false);
+    part->AddComponent<BoxCollider>()->size = {1.0f, 2.0f, 1.0f};
+    Step(30);
+    for (auto [walker, spawn] :
+         {std::pair{agent, glm::vec3(-6, 0, 0)}, std::pair{carrier, glm::vec3(6, 0, 4)}}) {
+        SCOPED_TRACE(walker->gameObject()->name());
+        EXPECT_TRUE(walker->isOnNavMesh());
+        EXPECT_LT(glm::distance(walker->transform().position(), spawn), 0.1f) << "stays on its spawn point";
+    }
+    ASSERT_TRUE(agent->SetDestination({6, 0, 4}));
+    EXPECT_GT(WalkUntilArrived(*agent, 10.0), 0.0) << "no invisible obstacle where the carrier stands";
 }
 
 TEST_F(NavMeshAgentTest, AgentsMadeLaterJoinAndMovingAnObjectByHandPutsItsAgentThere) {

@@ -181,11 +181,17 @@ TEST_F(Scenes, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
     ASSERT_TRUE(load);
     load->SetAllowSceneActivation(false);
     EXPECT_FLOAT_EQ(load->progress(), 0.0f);
+    EXPECT_FALSE(load->isHeld());
     Step(10);
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    // A loading screen may compare in either arithmetic; at the held stage both must say it is there.
+    EXPECT_TRUE(load->progress() >= 0.9f);
+    EXPECT_TRUE(static_cast<double>(load->progress()) >= 0.9);
+    EXPECT_TRUE(load->isHeld());
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(GameObject::Find("Arrived"), nullptr);
     load->SetAllowSceneActivation(true);
+    EXPECT_FALSE(load->isHeld());
     Step();
     EXPECT_TRUE(load->isDone());
     EXPECT_NE(GameObject::Find("Arrived"), nullptr);
