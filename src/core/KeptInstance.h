@@ -17,7 +17,12 @@ namespace VantrelInteractive {
 ///   its object; a later copy destroys its object at once. Once the instance is destroyed, `Get()` is
 ///   none again and the next copy to wake takes its place.
 ///
-/// Either lives as long as the engine, which is the game's process; each test's engine starts afresh.
+/// - A scene's one component that is not kept (the running gameplay controller, the player's character)
+///   sets `ProcessState<platform::Ref<T>>()` in its `Awake`; `Instance()` reads it, none once it is
+///   destroyed with its scene.
+///
+/// All of them live as long as the engine, which is the game's process; each test's engine starts
+/// afresh. No raw or static pointers: they would outlive what they point to.
 template <class T>
 class KeptInstance {
 public:

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/GameManager.h"
-#include "core/ProcessState.h"
+#include "core/KeptInstance.h"
 #include "core/SaveData.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/object/Resources.h"
@@ -17,10 +17,6 @@ using platform::Resources;
 
 namespace {
 
-platform::Ref<TVK_SFXController>& KeptController() {
-    return ProcessState<platform::Ref<TVK_SFXController>>();
-}
-
 std::shared_ptr<const AudioClip> LoadClip(const std::string& path) {
     // An empty path is a clip the scene left out; a missing file is reported by the loader.
     return path.empty() ? nullptr : Resources::Load<AudioClip>(path);
@@ -29,7 +25,7 @@ std::shared_ptr<const AudioClip> LoadClip(const std::string& path) {
 }  // namespace
 
 TVK_SFXController* TVK_SFXController::Instance() {
-    return KeptController().Get();
+    return KeptInstance<TVK_SFXController>::Get();
 }
 
 TVK_SFXController* TVK_SFXController::Available() {
@@ -37,13 +33,7 @@ TVK_SFXController* TVK_SFXController::Available() {
 }
 
 void TVK_SFXController::Awake() {
-    auto& kept = KeptController();
-    if (kept && kept.Get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    kept.Reset(this);
-    DontDestroyOnLoad(gameObject());
+    if (!KeptInstance<TVK_SFXController>::Claim(*this)) return;
     GameManager::Instance().RegisterSFXController(*this);
 }
 
