@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "core/GameManager.h"
 #include "gameplay/controller/TVK_GameController.h"
+#include "menus/TVK_SFXController.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/object/GameObject.h"
@@ -46,6 +47,10 @@ protected:
 
 TEST_F(ScriptedLevelTest, AShotAtTheEnemyWinsLevelOne) {
     Play("level1-win.txt");
+    Step(32);
+    const auto& effects = *VantrelInteractive::Tavrik::TVK_SFXController::Instance()->SFXAudioSource;
+    ASSERT_TRUE(effects.clip());
+    EXPECT_EQ(effects.clip()->Name(), "Shooting") << "the shot's sound";
     StepSeconds(5);
     EXPECT_EQ(level().numberOfEnemies, 1);
     EXPECT_EQ(GameManager::Instance().Objectives, 0);

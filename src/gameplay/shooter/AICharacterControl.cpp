@@ -5,12 +5,15 @@
 #include "core/GameManager.h"
 #include "gameplay/controller/TVK_GameController.h"
 #include "gameplay/shooter/LaserControl.h"
+#include "menus/TVK_SFXController.h"
 #include "platform/time/Time.h"
 
 namespace Ricochet {
 
 using namespace platform;
 using VantrelInteractive::Tavrik::GameManager;
+using VantrelInteractive::Tavrik::SoundType;
+using VantrelInteractive::Tavrik::TVK_SFXController;
 using VantrelInteractive::Tavrik::TVK_GameController;
 
 void AICharacterControl::Start() {
@@ -66,6 +69,7 @@ void AICharacterControl::Shoot() {
     const glm::vec3 target = playerTranform->position();
     transform().LookAt({target.x, transform().position().y, target.z});
     StartCoroutine(MuzzelEffect_EnemyEnd());
+    if (auto* sound = TVK_SFXController::Available()) sound->PlaySingleSFX(SoundType::Shooting);
     UiImage* health = tvkinterface ? tvkinterface->Interface.PlayerHealth.Get() : nullptr;
     if (health == nullptr) return;
     if (health->fillAmount > 0.0f) health->fillAmount -= kShotDamage;

@@ -4,6 +4,7 @@
 
 #include "gameplay/shooter/LaserControl.h"
 #include "gameplay/shooter/PlayerAnimation.h"
+#include "menus/TVK_SFXController.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/object/Engine.h"
@@ -16,6 +17,8 @@
 namespace Ricochet {
 
 using namespace platform;
+using VantrelInteractive::Tavrik::SoundType;
+using VantrelInteractive::Tavrik::TVK_SFXController;
 
 namespace {
 
@@ -127,6 +130,7 @@ void CharacterController::SingleTapfunction() {
 void CharacterController::FireBtn() {
     StartCoroutine(MuzzelEffect_EnemyEnd());
     SetBool("Fire", true);
+    if (auto* sound = TVK_SFXController::Available()) sound->PlaySingleSFX(SoundType::Shooting);
 }
 
 void CharacterController::hideShortpathPopup() {
