@@ -1,5 +1,6 @@
 #include "gameplay/shooter/LaserGlow.h"
 
+#include "gameplay/shooter/Gun.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 
@@ -17,6 +18,13 @@ void LaserGlow::Awake() {
     halo->transform().SetParent(&transform(), false);
     halo_.Reset(halo->AddComponent<LineRenderer>());
     halo_->SetWidth(width);
+    for (int i = 0; i < Gun::kMaxHits; ++i) {
+        auto* dot = GameObject::Create("Bounce Dot")->AddComponent<SpriteRenderer>();
+        dot->transform().SetParent(&halo->transform(), false);
+        dot->SetSize({dotSize, dotSize});
+        dot->SetTexture(dotTexture);
+        dots_.emplace_back(dot);
+    }
 }
 
 void LaserGlow::LateUpdate() {
@@ -24,8 +32,23 @@ void LaserGlow::LateUpdate() {
     halo_->SetEnabled(beam_->enabled());
     halo_->SetPositions(beam_->positions());
     Color colour = beam_->color();
+    MarkBounces(colour);
     colour.a *= opacity;
     halo_->SetColor(colour);
+}
+
+// The points between the first and the last are where the aim line met a wall or a box.
+void LaserGlow::MarkBounces(const Color& colour) {
+    const auto& points = beam_->positions();
+    for (std::size_t i = 0; i < dots_.size(); ++i) {
+        SpriteRenderer* dot = dots_[i].Get();
+        if (dot == nullptr) continue;
+        const bool bounce = beam_->enabled() && i + 2 < points.size();
+        dot->SetEnabled(bounce);
+        if (!bounce) continue;
+        dot->transform().SetPosition(points[i + 1]);
+        dot->SetColor(colour);
+    }
 }
 
 }  // namespace Ricochet
