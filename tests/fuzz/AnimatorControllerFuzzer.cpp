@@ -5,7 +5,9 @@
 #include <span>
 
 #include "FuzzWorkspace.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/object/Template.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     workspace.Write("assets/Resources/Fuzz/Controller.json", std::span(data, size));
     static const auto scene = platform::Template::Parse(kScene, "Scenes/Fuzz.json");
     const auto engine = workspace.MakeEngine();
+    engine->Start<platform::UiSystem>();
+    engine->Start<platform::AnimatorSystem>();
     engine->LoadSceneNow(*scene, "Fuzz");
     for (int frame = 0; frame < 4; ++frame) engine->Step(1.0 / 60.0);
     return 0;

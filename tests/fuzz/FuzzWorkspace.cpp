@@ -51,4 +51,10 @@ std::unique_ptr<platform::Engine> FuzzWorkspace::MakeEngine() const {
     return std::make_unique<platform::Engine>(platform::EngineSettings{assets_, 1280, 720}, registry_);
 }
 
+std::unique_ptr<platform::Engine> FuzzWorkspace::MakeGameEngine() const {
+    auto engine = MakeEngine();
+    app::StartServices(*engine);
+    return engine;
+}
+
 }  // namespace fuzzing

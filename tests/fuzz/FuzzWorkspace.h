@@ -25,8 +25,11 @@ public:
     const std::filesystem::path& data() const { return data_; }
     /// Writes the input as a file (its folders made); `file` is relative to the workspace's root.
     void Write(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) const;
-    /// A fresh headless engine on the workspace's assets: the game's process-wide state starts anew with it.
+    /// A fresh headless engine on the workspace's assets, no service started (a target starts what its
+    /// parser's users need): the game's process-wide state starts anew with it.
     std::unique_ptr<platform::Engine> MakeEngine() const;
+    /// The same with every service the game starts; costs a few milliseconds, so only for whole scenes.
+    std::unique_ptr<platform::Engine> MakeGameEngine() const;
 
 private:
     FuzzWorkspace();

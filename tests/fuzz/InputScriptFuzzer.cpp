@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto engine = workspace.MakeEngine();
-    engine->Service<platform::InputSystem>().Play(std::move(*result.script));
+    engine->Start<platform::InputSystem>().Play(std::move(*result.script));
     for (int frame = 0; frame < 8; ++frame) engine->Step(1.0 / 60.0);
     return 0;
 }

@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& workspace = fuzzing::FuzzWorkspace::Get();
     workspace.Write("data/notifications.json", std::span(data, size));
     const auto engine = workspace.MakeEngine();
+    platform::LocalNotifications::Start(*engine);
     platform::LocalNotifications::SetClock([] { return platform::LocalNotifications::kLatestFireTime; });
     platform::LocalNotifications::scheduled();
     engine->Step(1.0 / 60.0);

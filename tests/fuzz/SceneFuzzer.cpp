@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     workspace.Write("assets/Resources/Fuzz.json", std::span(data, size));
     const auto scene = platform::Template::Parse(fuzzing::AsText(data, size), "Scenes/Fuzz.json");
     if (!scene) return 0;
-    const auto engine = workspace.MakeEngine();
+    const auto engine = workspace.MakeGameEngine();
     engine->LoadSceneNow(*scene, "Fuzz");
     engine->Step(1.0 / 60.0);
     return 0;

@@ -48,7 +48,7 @@ void LookUpCVSettings() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& workspace = fuzzing::FuzzWorkspace::Get();
     workspace.Write("assets/Resources/VantrelInteractive/Tavrik/TVKSettings.asset", std::span(data, size));
-    workspace.Write("assets/Resources/VantrelInteractive/Coinvale/CVSettings.json", std::span(data, size));
+    workspace.Write("assets/Resources/VantrelInteractive/Coinvale/CVSettings.asset", std::span(data, size));
     const auto engine = workspace.MakeEngine();
     LookUpTVKSettings();
     LookUpCVSettings();
