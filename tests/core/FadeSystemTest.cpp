@@ -76,7 +76,11 @@ TEST_F(Fader, CoversLoadsTheSceneAndUncoversInRealTime) {
     EXPECT_FALSE(f.SceneName);
     EXPECT_TRUE(f.OnSceneLoaded.Empty());
 
+    // The cover holds a moment before it lifts: the loading screen lets its scene in a second after
+    // asking for a fade, and that switch must happen behind the cover too.
     StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(Cover(), 1.0f);
+    StepSeconds(0.7);
     EXPECT_FLOAT_EQ(Cover(), 0.0f);
     EXPECT_EQ(FadeSystem::Instance(), &f) << "the fader is kept across the load";
     EXPECT_TRUE(f.fadeAnim->IsInState("Clear"));
@@ -91,7 +95,7 @@ TEST_F(Fader, WithoutASceneItOnlyFadesOutAndIn) {
         FadeSystem& f = fader();
         f.LoadScene(none);
         EXPECT_GT(StepUntilCovered(), 0);
-        StepSeconds(0.5);
+        StepSeconds(1.2);
         EXPECT_FLOAT_EQ(Cover(), 0.0f);
         EXPECT_EQ(Scene(), "SplashScreen");
         EXPECT_NE(GameObject::Find("Splash"), nullptr);

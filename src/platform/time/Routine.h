@@ -79,6 +79,8 @@ struct NextFrame {
 };
 
 /// Resumes in the first later frame in which the condition holds (checked once per frame).
+/// Capture only what is trivially destructible (`this`, pointers): GCC 12 destroys a `co_await` operand
+/// twice when its routine is stopped while waiting, and a captured shared pointer then frees twice.
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }

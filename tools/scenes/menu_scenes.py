@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Writes the splash, loading and level selection scenes into assets/Scenes.
+
+The scenes are plain JSON the engine reads; this script only keeps their repeated UI shapes (panels,
+labels, buttons) in one place and their look consistent. Run it after changing a layout below.
+"""
+import json
+import pathlib
+
+SCENES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Scenes"
+
+NAVY = "#1D3557"
+DEEP = "#0B132B"
+TEAL = "#2A9D8F"
+CREAM = "#F1FAEE"
+RED = "#E63946"
+SAND = "#E9C46A"
+
+
+def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), position=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
+        "anchoredPosition": list(position), "sizeDelta": list(size)}}
+
+
+def fill_parent():
+    return rect((0, 0), (1, 1))
+
+
+def centred(position, size):
+    return rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), position, size)
+
+
+def image(color, raycast=False, **extra):
+    return {"type": "Image", "fields": {"color": color, "raycastTarget": raycast, **extra}}
+
+
+def text(content, size, color=CREAM, bold=False, alignment="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": content, "fontSize": size, "bold": bold, "color": color,
+                                       "alignment": alignment, "raycastTarget": False}}
+
+
+def obj(id_, parent, *components, active=True):
+    entry = {"id": id_, "name": id_}
+    if parent:
+        entry["parent"] = parent
+    if not active:
+        entry["active"] = False
+    entry["components"] = list(components)
+    return entry
+
+
+def button(id_, parent, placement, label, color, target, component, operation, label_size=28):
+    calls = [{"target": target, "component": component, "operation": operation}]
+    return [obj(id_, parent, placement, image(color, raycast=True), {"type": "Button", "fields": {"onClick": calls}}),
+            obj(id_ + " Label", id_, fill_parent(), text(label, label_size, bold=True))]
+
+
+def sound_controller():
+    """The kept sound controller; the first scene that carries it keeps it for the run."""
+    return [
+        obj("Sound Controller", None, {"type": "TVK_SFXController", "fields": {
+            "SoundFadeDuration": 0.5, "SplashScreen": "Audio/GameSplash", "MenusMusic": "Audio/MenusMusic",
+            "GamePlayMusic": "Audio/GamePlayMusic", "MenusMusicVolume": 0.7, "GamePlayVolume": 0.7,
+            "LevelComplete": "Audio/LevelComplete", "LevelFailed": "Audio/LevelFailed", "CountDown": "Audio/CountDown",
+            "ButtonPress": "Audio/ButtonPressed", "Shooting": "Audio/Shooting",
+            "VirtualItemPurchase": "Audio/VirtualItemPurchased", "BGAudioSource": "Music Source",
+            "SFXAudioSource": "Effects Source", "SoundMixer": "Audio/RicochetMixer"}}),
+        obj("Music Source", "Sound Controller", {"type": "AudioSource", "fields": {
+            "loop": True, "playOnAwake": False, "mixerGroup": "Audio/RicochetMixer/Music"}}),
+        obj("Effects Source", "Sound Controller", {"type": "AudioSource", "fields": {
+            "playOnAwake": False, "mixerGroup": "Audio/RicochetMixer/SFX"}}),
+    ]
+
+
+def screen(canvas):
+    """A camera for the clear colour and a canvas laid out for phones either way up."""
+    return [
+        obj("Main Camera", None, {"type": "Camera", "fields": {"fieldOfView": 50}}, {"type": "AudioListener"}),
+        obj(canvas, None, {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
+                                                        "matchWidthOrHeight": 0.5, "sortingOrder": 10}}),
+        obj("Backdrop", canvas, fill_parent(), image(DEEP)),
+        obj("Backdrop Band", canvas, rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 12)), image(TEAL)),
+    ]
+
+
+def title(parent, words, position, size):
+    return obj("Title", parent, centred(position, (1000, size + 24)), text(words, size, CREAM, bold=True))
+
+
+def splash():
+    objects = sound_controller() + screen("Splash UI")
+    objects += [
+        title("Splash UI", "RICOCHET", (0, 60), 120),
+        obj("Tagline", "Splash UI", centred((0, -40), (900, 48)),
+            text("One laser. Every wall a mirror.", 30, SAND)),
+        obj("Studio", "Splash UI", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 40), (600, 36)),
+            text("Tundravox", 24, "#A8DADC", bold=True)),
+        obj("Splash", None, {"type": "TVK_SplashScreen", "fields": {"NextScene": "MainMenu", "WaitTime": 3}}),
+        obj("Reminders", None, {"type": "TVK_NotificationManager", "fields": {
+            "TimeValue": 24, "Title": "Ricochet", "Messages": [
+                "Your enemies are regrouping. Come back and bank a shot!",
+                "The hall of mirrors is waiting for a clean run.",
+                "One wall, one bounce, one win. Ready?"]}}),
+    ]
+    return objects
+
+
+def loading():
+    objects = sound_controller() + screen("Loading UI")
+    objects += [
+        title("Loading UI", "RICOCHET", (0, 140), 80),
+        obj("Loading Hint", "Loading UI", centred((0, 40), (1000, 40)),
+            text("Tip: walls and boxes bounce the laser. The aim line shows where it goes.", 24, "#A8DADC")),
+        obj("Loading Bar", "Loading UI", centred((0, -80), (640, 36)), image(NAVY)),
+        obj("Loading Bar Fill", "Loading Bar", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-8, -8)),
+            image(TEAL, type="Filled", fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)),
+        obj("Loading Label", "Loading Bar", rect((0, 0), (1, 0), (0.5, 1), (0, -12), (0, 36)),
+            text("Loading...", 24, CREAM)),
+        obj("Loading Icon", "Loading UI", centred((0, -80), (96, 96)),
+            image(TEAL, sprite="Showcase/Ring"), active=False),
+        obj("Loading", None, {"type": "TVK_LoadingScreen", "fields": {
+            "DelayTime": 1.5, "LoadingType": "Bar", "PlacementName": "LoadingScreen",
+            "LoadingBar": "Loading Bar", "LoadingBarFill": "Loading Bar Fill", "LoadingIcon": "Loading Icon"}}),
+    ]
+    return objects
+
+
+def level_button(level, parent):
+    """A numbered tile with its lock; the selection's marker is a star above it."""
+    id_ = f"Level Button {level}"
+    return [
+        obj(id_, parent, rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (120, 100)), image(NAVY, raycast=True),
+            {"type": "Button", "fields": {"onClick": []}}),
+        obj(f"Level Number {level}", id_, fill_parent(), text(str(level), 44, CREAM, bold=True)),
+        obj(f"Level Marker {level}", id_, rect((0.5, 1), (0.5, 1), (0.5, 0.5), (0, 0), (40, 40)),
+            image(SAND), active=False),
+    ]
+
+
+def level_selection():
+    objects = sound_controller() + screen("Level UI")
+    objects += [
+        title("Level UI", "CHOOSE A LEVEL", (0, 290), 52),
+        obj("Levels Panel", "Level UI", centred((0, 50), (700, 260)),
+            {"type": "GridLayoutGroup", "fields": {"cellSize": [120, 100], "spacing": [25, 40],
+                                                   "childAlignment": "MiddleCenter",
+                                                   "constraint": "FixedColumnCount", "constraintCount": 5}}),
+    ]
+    for level in range(1, 11):
+        objects += level_button(level, "Levels Panel")
+    objects += [
+        obj("Highlight", "Level UI", fill_parent(), image(SAND), active=False),
+        obj("Info Panel", "Level UI", centred((0, -170), (680, 64)), image("#1D3557CC")),
+        obj("Info Text", "Info Panel", fill_parent(), text("", 26, CREAM)),
+    ]
+    objects += button("Back Button", "Level UI", rect((0, 0), (0, 0), (0, 0), (32, 32), (200, 72)), "Back", NAVY,
+                      "Level Selection", "TVK_LevelSelection", "BackButton")
+    objects += button("Next Button", "Level UI", rect((1, 0), (1, 0), (1, 0), (-32, 32), (240, 72)), "Play", TEAL,
+                      "Level Selection", "TVK_LevelSelection", "NextButton")
+    objects.append(obj("Level Selection", None, {"type": "TVK_LevelSelection", "fields": {
+        "PreviousScene": "MainMenu", "NextScene": "GamePlay", "EnableLoadingScreen": True, "HighlightOffset": 6,
+        "EnableDynamicLabels": True, "EnableLevelInfo": True, "PlacementName": "LevelSelection",
+        "LevelInfo": [
+            "First shot: one enemy in the open. Aim and fire.",
+            "Walk and shoot: double tap to move into sight.",
+            "Mirror: bounce the laser off a wall.",
+            "Bank shot: boxes reflect too. Pick the box.",
+            "Patrol: time your shot on a moving target.",
+            "Too close: keep your distance, or be quick.",
+            "Two bounces: the only line bends twice.",
+            "Crossfire: four enemies, two rooms. Choose the order.",
+            "Against the clock: plan your route.",
+            "The hall of mirrors: every trick at once."],
+        "LevelsPanel": "Levels Panel", "HighlightState": "Highlight", "InfoPanel": "Info Panel",
+        "InfoText": "Info Text",
+        "highlighterBtn": [f"Level Marker {level}" for level in range(1, 11)]}}))
+    return objects
+
+
+def write(name, objects):
+    path = SCENES / f"{name}.json"
+    lines = ",\n".join("    " + json.dumps(entry) for entry in objects)
+    path.write_text('{"objects": [\n' + lines + "\n]}\n")
+
+
+if __name__ == "__main__":
+    write("SplashScreen", splash())
+    write("LoadingScreen", loading())
+    write("LevelSelection", level_selection())
