@@ -40,8 +40,10 @@ def text(content, size, color=CREAM, bold=False, alignment="MiddleCenter"):
                                        "alignment": alignment, "raycastTarget": False}}
 
 
-def obj(id_, parent, *components, active=True):
+def obj(id_, parent, *components, active=True, tag=None):
     entry = {"id": id_, "name": id_}
+    if tag:
+        entry["tag"] = tag
     if parent:
         entry["parent"] = parent
     if not active:
@@ -76,7 +78,8 @@ def sound_controller():
 def screen(canvas):
     """A camera for the clear colour and a canvas laid out for phones either way up."""
     return [
-        obj("Main Camera", None, {"type": "Camera", "fields": {"fieldOfView": 50}}, {"type": "AudioListener"}),
+        obj("Main Camera", None, {"type": "Camera", "fields": {"fieldOfView": 50}}, {"type": "AudioListener"},
+            tag="MainCamera"),
         obj(canvas, None, {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                         "matchWidthOrHeight": 0.5, "sortingOrder": 10}}),
         obj("Backdrop", canvas, fill_parent(), image(DEEP)),
@@ -127,14 +130,14 @@ def loading():
 
 
 def level_button(level, parent):
-    """A numbered tile with its lock; the selection's marker is a star above it."""
+    """A numbered tile (a locked one hides its number); the selection's marker is a bar along its bottom edge."""
     id_ = f"Level Button {level}"
     return [
-        obj(id_, parent, rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (120, 100)), image(NAVY, raycast=True),
+        obj(id_, parent, rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (110, 96)), image(NAVY, raycast=True),
             {"type": "Button", "fields": {"onClick": []}}),
         obj(f"Level Number {level}", id_, fill_parent(), text(str(level), 44, CREAM, bold=True)),
-        obj(f"Level Marker {level}", id_, rect((0.5, 1), (0.5, 1), (0.5, 0.5), (0, 0), (40, 40)),
-            image(SAND), active=False),
+        obj(f"Level Marker {level}", id_, rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 8)), image(SAND),
+            active=False),
     ]
 
 
@@ -142,8 +145,8 @@ def level_selection():
     objects = sound_controller() + screen("Level UI")
     objects += [
         title("Level UI", "CHOOSE A LEVEL", (0, 290), 52),
-        obj("Levels Panel", "Level UI", centred((0, 50), (700, 260)),
-            {"type": "GridLayoutGroup", "fields": {"cellSize": [120, 100], "spacing": [25, 40],
+        obj("Levels Panel", "Level UI", centred((0, 50), (630, 240)),
+            {"type": "GridLayoutGroup", "fields": {"cellSize": [110, 96], "spacing": [20, 36],
                                                    "childAlignment": "MiddleCenter",
                                                    "constraint": "FixedColumnCount", "constraintCount": 5}}),
     ]
@@ -151,7 +154,7 @@ def level_selection():
         objects += level_button(level, "Levels Panel")
     objects += [
         obj("Highlight", "Level UI", fill_parent(), image(SAND), active=False),
-        obj("Info Panel", "Level UI", centred((0, -170), (680, 64)), image("#1D3557CC")),
+        obj("Info Panel", "Level UI", centred((0, -170), (660, 64)), image("#1D3557CC")),
         obj("Info Text", "Info Panel", fill_parent(), text("", 26, CREAM)),
     ]
     objects += button("Back Button", "Level UI", rect((0, 0), (0, 0), (0, 0), (32, 32), (200, 72)), "Back", NAVY,
