@@ -5,7 +5,6 @@
 #include "ads/CVSettings.h"
 #include "ads/CV_GameAnalytics.h"
 #include "ads/CV_PrivacyConsent.h"
-#include "ads/ICrossPromo.h"
 #include "ads/networks/CV_AdMob.h"
 #include "ads/networks/IBanner.h"
 #include "ads/networks/IInterstitial.h"
@@ -15,6 +14,7 @@
 #include "ads/networks/NetworkTable.h"
 #include "core/KeptInstance.h"
 #include "core/ProcessState.h"
+#include "crosspromo/VantrelAds.h"
 #include "platform/object/EnumNames.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -130,9 +130,9 @@ void Coinvale::InitializeCV() {
     SharedUtils::ShowMessage_CV("Initializing Ad Networks!");
     InitializeAdNetworks();
     SharedUtils::ShowMessage_CV("Initializing CrossPromo!");
-    // House ads join when their client is built; until then every house-ad request falls back.
-    SharedUtils::ShowWarning_CV(
-        "VantrelAds house ads are not part of this build; house-ad requests fall back.");
+    _VantrelAds.Reset(gameObject()->AddComponent<VantrelAds>());
+    _VantrelAds->SetEvents(*this);
+    _VantrelAds->VantrelAdsInit();
     SharedUtils::ShowMessage_CV("Initializing Analytics !");
     _GameAnalytics.Reset(gameObject()->AddComponent<CV_GameAnalytics>());
     _GameAnalytics->InitializeAnalytics();
@@ -341,7 +341,7 @@ void Coinvale::HideNativeAd() {
 }
 
 bool Coinvale::IsCrossPromoInitialized() const {
-    return _VantrelAds != nullptr && _VantrelAds->FetchCompleted();
+    return _VantrelAds && _VantrelAds->FetchCompleted;
 }
 
 template <class Call>
@@ -352,33 +352,30 @@ bool Coinvale::WithCrossPromo(Call call) {
 }
 
 bool Coinvale::ShowCrossPromoIconAd() {
-    return WithCrossPromo([](ICrossPromo& c) { c.ShowIcon(); });
+    return WithCrossPromo([](VantrelAds& c) { c.ShowIcon(); });
 }
 bool Coinvale::ShowCrossPromoBannerAd() {
-    return WithCrossPromo([](ICrossPromo& c) { c.ShowBanner(); });
+    return WithCrossPromo([](VantrelAds& c) { c.ShowBanner(); });
 }
 bool Coinvale::ShowCrossPromoInterstitialAd() {
-    return WithCrossPromo([](ICrossPromo& c) { c.ShowInterstitial(); });
+    return WithCrossPromo([](VantrelAds& c) { c.ShowInterstitial(); });
 }
 bool Coinvale::ShowCrossPromoVideoAd() {
-    return WithCrossPromo([](ICrossPromo& c) { c.ShowVideo(); });
+    return WithCrossPromo([](VantrelAds& c) { c.ShowVideo(); });
 }
 bool Coinvale::ShowCrossPromoNativeAd() {
-    return WithCrossPromo([](ICrossPromo& c) { c.ShowNativeAd(); });
+    return WithCrossPromo([](VantrelAds& c) { c.ShowNativeAd(); });
 }
 bool Coinvale::ShowCrossPromoVideoAdWithPosition(float PosX, float PosY) {
-    return WithCrossPromo([=](ICrossPromo& c) { c.ShowVideoWithPosition(PosX, PosY); });
+    return WithCrossPromo([=](VantrelAds& c) { c.ShowVideoWithPosition(PosX, PosY); });
 }
 bool Coinvale::ShowCrossPromoNativeAdWithPosition(float PosX, float PosY) {
-    return WithCrossPromo([=](ICrossPromo& c) { c.ShowNativeAdWithPosition(PosX, PosY); });
+    return WithCrossPromo([=](VantrelAds& c) { c.ShowNativeAdWithPosition(PosX, PosY); });
 }
 
 void Coinvale::DestroyCrossPromoAd(AdTypes adtype) {
-    if (_VantrelAds == nullptr) {
-        SharedUtils::ShowWarning_CV("No house ad to destroy: VantrelAds is not part of this build.");
-        return;
-    }
-    _VantrelAds->DestroyAd(adtype);
+    // Views outlive nothing but their screen, so they are found even before the client has started.
+    if (_VantrelAds) _VantrelAds->DestroyAd(adtype);
 }
 
 void Coinvale::SceneLoadEvent(std::string_view LevelName) {

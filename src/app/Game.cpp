@@ -6,6 +6,7 @@
 #include "WindowedRun.h"
 #include "ads/RegisterAdsComponents.h"
 #include "core/RegisterKitComponents.h"
+#include "crosspromo/RegisterCrossPromoComponents.h"
 #include "gameplay/controller/RegisterControllerComponents.h"
 #include "gameplay/shooter/RegisterShooterComponents.h"
 #include "menus/RegisterMenusComponents.h"
@@ -80,6 +81,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterUiComponents(registry);
     RegisterVideoComponents(registry);
     VantrelInteractive::RegisterKitComponents(registry);
+    VantrelInteractive::RegisterCrossPromoComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
     VantrelInteractive::RegisterMenusComponents(registry);
     VantrelInteractive::RegisterControllerComponents(registry);

@@ -21,10 +21,12 @@ public:
     }
 
     /// The array under "Data" (empty when the key is missing); none when the text is not a JSON object.
+    /// Values of the wrong kind are skipped and, when `problems` is given, described there.
     template <class T>
-    static std::optional<std::vector<T>> FromJson(std::string_view json) {
+    static std::optional<std::vector<T>> FromJson(std::string_view json,
+                                                  std::vector<std::string>* problems = nullptr) {
         Wrapper<T> wrapper;
-        if (!platform::FromJson(json, wrapper)) return std::nullopt;
+        if (!platform::FromJson(json, wrapper, problems)) return std::nullopt;
         return std::move(wrapper.Data);
     }
 

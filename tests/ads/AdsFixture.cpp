@@ -5,6 +5,7 @@
 #include "ads/RegisterAdsComponents.h"
 #include "core/RegisterKitComponents.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/net/WebRequests.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Json.h"
 #include "platform/sdk/AdSandbox.h"
@@ -22,6 +23,8 @@ AdsFixture::AdsFixture() {
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
     engine().Start<platform::sdk::AdSandbox>();
+    // The mediation's start asks the authors' server for house ads.
+    engine().Start<platform::WebRequests>();
     engine().Start<platform::UiSystem>();
     engine().Start<platform::AudioSystem>();
     // The game manager copies the kit settings' switch over the shared one, so both are on.

@@ -1,0 +1,27 @@
+#include "crosspromo/RegisterCrossPromoComponents.h"
+
+#include "crosspromo/VantrelAds.h"
+#include "crosspromo/VantrelAdsBanner.h"
+#include "crosspromo/VantrelAdsIcon.h"
+#include "crosspromo/VantrelAdsInterstitial.h"
+#include "crosspromo/VantrelAdsNative.h"
+#include "crosspromo/VantrelAdsVideo.h"
+#include "platform/object/ComponentRegistry.h"
+
+namespace VantrelInteractive {
+
+void RegisterCrossPromoComponents(platform::ComponentRegistry& registry) {
+    using namespace Coinvale;
+    registry.Register<VantrelAds>("VantrelAds");
+    registry.Register<VantrelAdsIcon>("VantrelAdsIcon").Operation("OpenURL", &VantrelAdsIcon::OpenURL);
+    registry.Register<VantrelAdsBanner>("VantrelAdsBanner")
+        .Operation("OpenURL", &VantrelAdsBanner::OpenURL)
+        .Operation("CloseInterstitial", &VantrelAdsBanner::CloseInterstitial);
+    registry.Register<VantrelAdsInterstitial>("VantrelAdsInterstitial")
+        .Operation("OpenURL", &VantrelAdsInterstitial::OpenURL)
+        .Operation("CloseInterstitial", &VantrelAdsInterstitial::CloseInterstitial);
+    registry.Register<VantrelAdsNative>("VantrelAdsNative").Operation("OpenURL", &VantrelAdsNative::OpenURL);
+    registry.Register<VantrelAdsVideo>("VantrelAdsVideo").Operation("OpenURL", &VantrelAdsVideo::OpenURL);
+}
+
+}  // namespace VantrelInteractive

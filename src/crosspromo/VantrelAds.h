@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "core/AdTypes.h"
+#include "crosspromo/CrossPromoData.h"
+#include "crosspromo/CrossPromoURL.h"
+#include "crosspromo/HouseAdPicture.h"
+#include "platform/object/Component.h"
+#include "platform/object/Template.h"
+#include "platform/time/Routine.h"
+
+namespace VantrelInteractive::Coinvale {
+
+class ICrossPromoEvents;
+class VantrelAdsView;
+
+/// The cross-promotion client on the mediation object: fetches which of the authors' games this one
+/// promotes, with their statements and ad files, keeps the files of complete projects in the persistent
+/// data folder (one folder per project id), and then shows icon, banner, interstitial, native and video
+/// house ads, each kind rotating through its records.
+class VantrelAds final : public platform::Component {
+public:
+    std::vector<CrossPromoData> crossPromoData;
+    std::vector<CrossPromoURL> crossPromoURLs;
+    std::int32_t currentIcon = -1;
+    std::int32_t currentBanner = -1;
+    std::int32_t currentInterstitial = -1;
+    std::int32_t currentNative = -1;
+    std::int32_t currentVideo = -1;
+    std::int32_t currentBannerProject = -1;
+    std::int32_t currentInterstitialProject = -1;
+    std::int32_t currentNativeProject = -1;
+    bool FetchCompleted = false;
+
+    static std::string AdDownloadBaseLink();
+
+    /// Where the views report displays and taps.
+    void SetEvents(ICrossPromoEvents& events) { events_ = &events; }
+
+    void VantrelAdsInit();
+    platform::Routine InitializeVantrelAds();
+    platform::Routine ConfigureBaseAds();
+    /// A project needs an icon and a full-screen picture; otherwise a warning names what it lacks.
+    static bool IsAdEligible(std::int32_t project, const std::vector<CrossPromoURL>& records);
+    /// Deletes the folders of projects no longer promoted; other folders and files stay.
+    void CleanExtraAds() const;
+    platform::Routine DownloadAds();
+
+    void ShowIcon();
+    void ShowBanner();
+    void ShowInterstitial();
+    void ShowNativeAd();
+    void ShowNativeAdWithPosition(float PosX, float PosY);
+    void ShowVideo();
+    void ShowVideoWithPosition(float PosX, float PosY);
+    void DestroyAd(Shared::AdTypes adType);
+    /// Steps the kind's rotation to its next record after `currentIndex`, wrapping to the first.
+    void SelectNextAd(Shared::AdTypes adType, std::int32_t currentIndex);
+
+    HouseAdPicture GetIcon(std::int32_t projectID) const;
+    HouseAdPicture GetInterstitial(std::int32_t ProjectID) const;
+    /// One of the project's statements at random; empty when it has none.
+    std::string GetPromoText(std::int32_t ProjectID);
+    void CacheAdTemplates();
+
+private:
+    enum Kind { Icon, Banner, Interstitial, Native, Video, KindCount };
+
+    static bool IsInsideProjectFolder(const CrossPromoURL& record);
+    static std::filesystem::path LocalPath(const CrossPromoURL& record);
+    static HouseAdPicture LoadImage(const CrossPromoURL& record);
+    /// The record at a kind's position, or none (logged) when the kind has no record yet.
+    const CrossPromoURL* Current(Shared::AdTypes adType, std::int32_t position) const;
+    template <class View>
+    View* CreateView(Kind kind);
+    void ShowNative(std::optional<glm::vec2> position);
+    void ShowVideoAt(std::optional<glm::vec2> position);
+
+    std::shared_ptr<const platform::Template> templates_[KindCount];
+    ICrossPromoEvents* events_ = nullptr;
+    std::mt19937 random_{std::random_device{}()};
+};
+
+}  // namespace VantrelInteractive::Coinvale

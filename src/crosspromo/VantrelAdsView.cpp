@@ -1,0 +1,53 @@
+#include "crosspromo/VantrelAdsView.h"
+
+#include "crosspromo/ICrossPromoEvents.h"
+#include "platform/native/UrlOpener.h"
+#include "platform/object/EnumNames.h"
+#include "platform/object/GameObject.h"
+#include "project/SharedUtils.h"
+
+namespace VantrelInteractive::Coinvale {
+
+void VantrelAdsView::OpenURL() {
+    platform::UrlOpener::Open(appURL);
+    if (events_ != nullptr) events_->CrossPromoAdClicked(kind_, appName);
+}
+
+void VantrelAdsView::Remember(std::string_view name, std::string_view url) {
+    appName = name;
+    appURL = url;
+}
+
+void VantrelAdsView::OpenOnTap(platform::Button* button) {
+    if (button == nullptr) {
+        Shared::SharedUtils::ShowWarning_CV("The " + platform::EnumName(kind_) +
+                                            " house ad has no download button; it cannot be tapped.");
+        return;
+    }
+    button->onClick.AddListener([view = platform::Ref<VantrelAdsView>(this)] {
+        if (view) view->OpenURL();
+    });
+}
+
+void VantrelAdsView::ReportDisplayed() {
+    if (events_ != nullptr) events_->CrossPromoAdDisplayed(kind_, appName);
+}
+
+void VantrelAdsView::Show(const platform::Ref<platform::UiImage>& widget, const HouseAdPicture& picture) {
+    if (widget) widget->SetPicture(picture);
+}
+
+void VantrelAdsView::Show(const platform::Ref<platform::Text>& widget, std::string_view text) {
+    if (widget) widget->text = text;
+}
+
+void VantrelAdsView::Place(platform::Transform* layout, float PosX, float PosY) {
+    if (layout == nullptr) {
+        Shared::SharedUtils::ShowWarning_CV("The house ad has no layout to place.");
+        return;
+    }
+    layout->SetPosition({PosX, PosY, 0.0f});
+    layout->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+}  // namespace VantrelInteractive::Coinvale

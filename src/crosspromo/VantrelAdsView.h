@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/AdTypes.h"
+#include "crosspromo/HouseAdPicture.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace VantrelInteractive::Coinvale {
+
+class ICrossPromoEvents;
+
+/// What every house-ad view does: remember the promoted game and its store link, open the link on each
+/// tap and report the display once and every tap to analytics.
+class VantrelAdsView : public platform::Component {
+public:
+    std::string appURL;
+    std::string appName;
+
+    /// Where displays and taps are reported; set by the house-ad client before the view is built.
+    void SetEvents(ICrossPromoEvents& events) { events_ = &events; }
+    void OpenURL();
+
+protected:
+    explicit VantrelAdsView(Shared::AdTypes kind) : kind_(kind) {}
+
+    void Remember(std::string_view name, std::string_view url);
+    /// Makes a tap on `button` open the store link; a template without it is reported.
+    void OpenOnTap(platform::Button* button);
+    void ReportDisplayed();
+
+    static void Show(const platform::Ref<platform::UiImage>& widget, const HouseAdPicture& picture);
+    static void Show(const platform::Ref<platform::Text>& widget, std::string_view text);
+    /// Moves a view's layout to the world position (PosX, PosY, 0) with no rotation; UI world positions
+    /// are screen pixels from the bottom left.
+    static void Place(platform::Transform* layout, float PosX, float PosY);
+
+private:
+    Shared::AdTypes kind_;
+    ICrossPromoEvents* events_ = nullptr;
+};
+
+}  // namespace VantrelInteractive::Coinvale
