@@ -10,6 +10,7 @@
 #include "gameplay/controller/RegisterControllerComponents.h"
 #include "gameplay/shooter/RegisterShooterComponents.h"
 #include "menus/RegisterMenusComponents.h"
+#include "project/sync/RegisterSyncComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioComponents.h"
@@ -83,6 +84,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterCrossPromoComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
+    VantrelInteractive::RegisterSyncComponents(registry);
     VantrelInteractive::RegisterMenusComponents(registry);
     VantrelInteractive::RegisterControllerComponents(registry);
     Ricochet::RegisterShooterComponents(registry);

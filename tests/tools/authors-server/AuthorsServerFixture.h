@@ -30,6 +30,8 @@ protected:
     /// reply went out, so it can lag behind the reply a little.
     std::vector<std::string> ServerLog(std::size_t lines = 0);
     void WriteContent(std::string_view relative, std::string_view text);
+    /// The server's base address, "http://127.0.0.1:PORT".
+    std::string Address() const { return server_->Address(); }
 
     std::filesystem::path content;
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/AdPlacements.h"
+#include "project/sync/NetworkSequences.h"
+#include "project/sync/TVKVariables.h"
+
+namespace VantrelInteractive::Tavrik {
+
+/// Readers of the three start-up replies. A reply is applied whole or not at all, so each reader
+/// answers none, with `problem` saying why, when the body is not the JSON expected or names a member
+/// that its enumeration does not have.
+class SyncReplies {
+public:
+    static std::optional<TVKVariables> ReadProjectRecord(std::string_view body, std::string& problem);
+    static std::optional<std::vector<AdPlacements>> ReadPlacements(std::string_view body,
+                                                                   std::string& problem);
+    /// Every run of consecutive records with one list id becomes one sequence of its records' kind, with
+    /// the placement and iteration type of its first record; records of other kinds are skipped.
+    static std::optional<NetworkSequences> ReadNetworkData(std::string_view body, std::string& problem);
+};
+
+}  // namespace VantrelInteractive::Tavrik

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+#include "AuthorsServerFixture.h"
+#include "ads/CVSettings.h"
+#include "ads/CV_PrivacyConsent.h"
+#include "ads/Coinvale.h"
+#include "ads/RegisterAdsComponents.h"
+#include "core/RegisterKitComponents.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/net/ServerAddress.h"
+#include "platform/object/GameObject.h"
+#include "platform/sdk/AdSandbox.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/ui/UiSystem.h"
+#include "project/SharedUtils.h"
+#include "project/TVKSettings.h"
+#include "project/sync/RegisterSyncComponents.h"
+#include "project/sync/TVK_Initializer.h"
+
+using namespace VantrelInteractive;
+using Coinvale::CVSettings;
+using Shared::PlacementNames;
+using Shared::PlacementTypes;
+using Shared::Platforms;
+using Tavrik::CampaignType;
+using Tavrik::TVKSettings;
+
+namespace {
+
+/// The game's kit and mediation beside the authors' server on its sample content (project 1001), with a
+/// settings asset whose switches differ from the server's so an override shows.
+class TVK_InitializerTest : public testing_support::AuthorsServerFixture {
+protected:
+    TVK_InitializerTest() {
+        platform::RegisterUiComponents(registry);
+        RegisterKitComponents(registry);
+        RegisterAdsComponents(registry);
+        RegisterSyncComponents(registry);
+        engine().Start<platform::sdk::AdSandbox>();
+        engine().Start<platform::UiSystem>();
+        engine().Start<platform::AudioSystem>();
+        platform::ServerAddress::SetBase(Address());
+        platform::ServerAddress::SetRegion(Address() + "/region");
+        TVKSettings& settings = TVKSettings::Instance();
+        settings.ProjectID = 1001;
+        settings.UserSignature = kSignature;
+        settings.Platform = Platforms::Google;
+        settings.EnableLogs = true;
+        settings.EnableAdvertisements = false;
+        settings.AdPlacement = {{true, PlacementNames::PauseScreen, PlacementTypes::Network}};
+        CVSettings::Instance().BannerAdSequences = {
+            {Coinvale::IterationTypes::RoundRobin, PlacementNames::PauseScreen}};
+        FreshMediation();
+    }
+
+    /// A mediation object that has not been started, as at launch.
+    void FreshMediation() {
+        if (coinvale != nullptr) platform::Object::Destroy(coinvale->gameObject());
+        Step(1);
+        coinvale = platform::GameObject::Create("Coinvale")->AddComponent<Coinvale::Coinvale>();
+    }
+
+    /// Changes one key of project 1001 on the server.
+    void SetProjectKey(const std::string& key, const nlohmann::json& value) {
+        const auto file = content / "projects" / "1001.json";
+        nlohmann::json project = nlohmann::json::parse(std::ifstream(file));
+        project[key] = value;
+        WriteContent("projects/1001.json", project.dump());
+    }
+
+    /// Runs the sync until every reply is in.
+    void Sync() {
+        platform::GameObject::Create("Sync")->AddComponent<Tavrik::TVK_Initializer>();
+        Step(4);
+    }
+
+    bool MediationStarting() const {
+        return coinvale->gameObject()->GetComponent<Coinvale::CV_PrivacyConsent>() != nullptr;
+    }
+
+    Coinvale::Coinvale* coinvale = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TVK_InitializerTest, TheServersRecordsAreLaidOverTheAssetsAndTheMediationStarts) {
+    Sync();
+    const TVKSettings& settings = TVKSettings::Instance();
+    EXPECT_TRUE(settings.EnableAdvertisements);
+    EXPECT_TRUE(settings.EnableCrossPromo);
+    EXPECT_EQ(settings.CampaignType, CampaignType::UniversalCampaign);
+    EXPECT_TRUE(Shared::SharedUtils::TestAds());
+    ASSERT_EQ(settings.AdPlacement.size(), 7u);
+    EXPECT_EQ(settings.AdPlacement[0].PlacementName, PlacementNames::MainMenu);
+    EXPECT_EQ(settings.AdPlacement[0].PlacementType, PlacementTypes::Both);
+    EXPECT_FALSE(settings.AdPlacement[4].Use);  // PauseScreen, off on the server
+    ASSERT_EQ(CVSettings::GetBannerAdSequences().size(), 1u);
+    EXPECT_EQ(CVSettings::GetBannerAdSequences()[0].NetworkList.size(), 5u);
+    EXPECT_TRUE(MediationStarting());
+    for (const char* line :
+         {"Tavrik: Project record fetched from server for Project ID: 1001 - Platform: Google",
+          "Tavrik: Project ad placements fetched from server for Project ID: 1001 - Platform: Google",
+          "Tavrik: Project network data fetched from server for Project ID: 1001 - Platform: Google"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+    EXPECT_FALSE(log.Contains(kSignature)) << "the developer's credential stays out of the log";
+}
+
+TEST_F(TVK_InitializerTest, AnEmptyProjectRecordTurnsNetworkAdsOnAndEverythingElseOff) {
+    SetProjectKey("Project", nlohmann::json::object());
+    TVKSettings::Instance().EnableCrossPromo = true;
+    TVKSettings::Instance().EnableTestAds = true;
+    Sync();
+    const TVKSettings& settings = TVKSettings::Instance();
+    EXPECT_TRUE(settings.EnableAdvertisements);
+    EXPECT_FALSE(settings.EnableCrossPromo);
+    EXPECT_FALSE(settings.EnableTestAds);
+    EXPECT_FALSE(settings.EnableLogs);
+    EXPECT_FALSE(Shared::SharedUtils::EnableLogs());
+    EXPECT_EQ(settings.CampaignType, CampaignType::LocalCampaign);
+    EXPECT_EQ(settings.ReceiveUniversalAds, CampaignType::LocalCampaign);
+}
+
+TEST_F(TVK_InitializerTest, ARefusedOrUnreadableProjectRecordAppliesNothingSendsNoMoreButStartsTheMediation) {
+    struct Case {
+        const char* name;
+        nlohmann::json record;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"failed, any case",
+         {{"ShowAds", true}, {"Note", "Sync FaIlEd"}},
+         "Tavrik: Project record not synced to server for Project ID: 1001 - Platform: Google"},
+        {"a value of the wrong kind", {{"ShowAds", "yes"}}, "Tavrik: Project record reply could not be read"},
+        {"a campaign outside its enumeration",
+         {{"ShowAds", true}, {"CampaignType", 9}},
+         "Tavrik: Project record reply could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetProjectKey("Project", c.record);
+        TVKSettings::Instance().EnableAdvertisements = false;
+        FreshMediation();
+        Sync();
+        EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_FALSE(TVKSettings::Instance().EnableAdvertisements);
+        EXPECT_EQ(TVKSettings::Instance().AdPlacement.size(), 1u) << "no placement request after a refusal";
+        EXPECT_TRUE(MediationStarting());
+        log.Clear();
+    }
+}
+
+TEST_F(TVK_InitializerTest, LevelFailedInAPlacementReplyIsNoErrorAndAnEmptyArrayRemovesEveryPlacement) {
+    Sync();
+    EXPECT_TRUE(TVKSettings::GetPlacementByName(PlacementNames::LevelFailed).has_value());
+    SetProjectKey("Placements", nlohmann::json::array());
+    Sync();
+    EXPECT_TRUE(TVKSettings::Instance().AdPlacement.empty());
+    EXPECT_FALSE(TVKSettings::GetPlacementByName(PlacementNames::MainMenu).has_value());
+}
+
+TEST_F(TVK_InitializerTest, PlacementsNamingAnUnknownMemberAreNotApplied) {
+    SetProjectKey("Placements", {{{"Placement", "Credits"}, {"PlacementType", "Network"}, {"Use", 1}}});
+    Sync();
+    EXPECT_TRUE(log.Contains(
+        "Tavrik: Project ad placements reply could not be read (unknown placement \"Credits\")"));
+    EXPECT_EQ(TVKSettings::Instance().AdPlacement.size(), 1u);
+}
+
+TEST_F(TVK_InitializerTest, NetworkRunsBecomeSequencesAndEveryKindIsReplaced) {
+    const auto row = [](const char* placement, int adtype, const char* network, int list) {
+        return nlohmann::json{{"Placement", placement}, {"IterationType", "RoundRobin"},
+                              {"Adtype", adtype},       {"SortIndex", 0},
+                              {"Network", network},     {"NetworkListId", list}};
+    };
+    SetProjectKey("Networks", {row("MainMenu", 5, "ADMOBBANNER", 7), row("MainMenu", 1, "ADMOBBANNER", 7),
+                               row("MainMenu", 5, "UNITYADSBANNER", 7), row("LevelComplete", 4, "NONE", 8),
+                               row("PauseScreen", 5, "INMOBIBANNER", 9)});
+    CVSettings::Instance().InterstitialAdSequences = {
+        {Coinvale::IterationTypes::Sequential, PlacementNames::MainMenu}};
+    Sync();
+    const auto& banners = CVSettings::GetBannerAdSequences();
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_EQ(banners[0].PlacementName, PlacementNames::MainMenu);
+    EXPECT_EQ(banners[0].IterationType, Coinvale::IterationTypes::RoundRobin);
+    EXPECT_EQ(banners[0].NetworkList, (std::vector{Coinvale::BannerAdvertType::ADMOBBANNER,
+                                                   Coinvale::BannerAdvertType::UNITYADSBANNER}));
+    EXPECT_EQ(banners[1].PlacementName, PlacementNames::PauseScreen);
+    EXPECT_EQ(banners[1].NetworkList, (std::vector{Coinvale::BannerAdvertType::INMOBIBANNER}));
+    EXPECT_TRUE(CVSettings::GetInterstitialAdSequences().empty());
+    EXPECT_TRUE(CVSettings::GetRewardedAdSequences().empty());
+    EXPECT_TRUE(CVSettings::GetNativeAdAdSequences().empty());
+}
+
+TEST_F(TVK_InitializerTest, AnUdpBuildAsksForNoNetworkData) {
+    SetProjectKey("Platforms", {"Google", "UDP"});
+    TVKSettings::Instance().Platform = Platforms::UDP;
+    Sync();
+    EXPECT_TRUE(log.Contains(
+        "Tavrik: Project ad placements fetched from server for Project ID: 1001 - Platform: UDP"));
+    EXPECT_FALSE(log.Contains("network data"));
+    EXPECT_EQ(CVSettings::GetBannerAdSequences()[0].PlacementName, PlacementNames::PauseScreen);
+}
+
+TEST_F(TVK_InitializerTest, WithTheServerDownTheAssetsStayAndTheMediationStillStarts) {
+    platform::ServerAddress::SetBase("http://127.0.0.1:1");
+    platform::ServerAddress::SetRegion("http://127.0.0.1:1/region");
+    Sync();
+    EXPECT_TRUE(log.Contains("Tavrik: Failed to connect to 127.0.0.1 port 1"));
+    EXPECT_FALSE(TVKSettings::Instance().EnableAdvertisements);
+    EXPECT_EQ(TVKSettings::Instance().AdPlacement.size(), 1u);
+    Step(4);
+    EXPECT_TRUE(coinvale->IsInitialized);
+}
+
+TEST_F(TVK_InitializerTest, AProjectWithoutAnIdSendsNothingAndLeavesTheMediationAlone) {
+    TVKSettings::Instance().ProjectID = -1;
+    Sync();
+    EXPECT_TRUE(log.Contains("Tavrik: Project Id hasn't been assigned. Please sync this project !"));
+    EXPECT_TRUE(ServerLog().empty());
+    EXPECT_FALSE(MediationStarting());
+}
