@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HouseAdsFixture.h"
+#include "crosspromo/VantrelAdsBanner.h"
+#include "crosspromo/VantrelAdsIcon.h"
+#include "crosspromo/VantrelAdsInterstitial.h"
+#include "crosspromo/VantrelAdsNative.h"
+#include "crosspromo/VantrelAdsVideo.h"
+#include "platform/native/UrlOpener.h"
+#include "platform/object/GameObject.h"
+#include "platform/time/Time.h"
+
+using namespace VantrelInteractive::Coinvale;
+using VantrelInteractive::Shared::AdTypes;
+
+namespace {
+
+/// A client whose fetch is over: game A (project 2001) with an icon and a picture, game B (2002) with an
+/// icon, a picture and a video, in the order icon A, image A, icon B, image B, video B; the files are the
+/// sample content's, in the data folder as downloaded.
+class VantrelAdsDisplayTest : public crosspromo_testing::HouseAdsFixture {
+protected:
+    VantrelAdsDisplayTest() : client(NewClient()) {
+        const auto record = [](const char* name, int project, int type, const char* file) {
+            return CrossPromoURL{name, project, type, std::to_string(project) + "/" + file,
+                                 "https://play.google.com/store/apps/details?id=" + std::to_string(project)};
+        };
+        client.crossPromoURLs = {
+            record("Game A", 2001, 1, "icon.png"), record("Game A", 2001, 2, "interstitial.jpg"),
+            record("Game B", 2002, 1, "icon.png"), record("Game B", 2002, 2, "interstitial.jpg"),
+            record("Game B", 2002, 4, "video.webm")};
+        client.crossPromoData = {CrossPromoData(2001), CrossPromoData(2002)};
+        client.crossPromoData[1].PromoMessage = {"Pop every pebble."};
+        for (const auto& url : client.crossPromoURLs) {
+            std::filesystem::create_directories(dataDir() / std::to_string(url.Project));
+            std::filesystem::copy_file(content / "ads" / url.FileLink, dataDir() / url.FileLink,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        client.CacheAdTemplates();
+        client.FetchCompleted = true;
+    }
+
+    template <class View>
+    std::vector<View*> Views() const {
+        return platform::Object::FindObjectsOfType<View>(true);
+    }
+
+    VantrelAds& client;
+};
+
+}  // namespace
+
+TEST_F(VantrelAdsDisplayTest, EachKindRotatesThroughItsOwnRecordsInListOrder) {
+    struct Case {
+        AdTypes kind;
+        const std::int32_t VantrelAds::*position;
+        std::vector<std::int32_t> shown;
+    };
+    const Case cases[] = {
+        {AdTypes::ICON, &VantrelAds::currentIcon, {0, 2, 0}},
+        {AdTypes::BANNER, &VantrelAds::currentBanner, {0, 2, 0}},
+        {AdTypes::INTERSTITIAL, &VantrelAds::currentInterstitial, {1, 3, 1}},
+        {AdTypes::NATIVE, &VantrelAds::currentNative, {1, 3, 1}},
+        {AdTypes::VIDEO, &VantrelAds::currentVideo, {4, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        std::vector<std::int32_t> shown;
+        for (int i = 0; i < 3; ++i) {
+            client.SelectNextAd(c.kind, client.*(c.position));
+            shown.push_back(client.*(c.position));
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+    EXPECT_EQ(client.currentBannerProject, 2001);
+    EXPECT_EQ(client.currentInterstitialProject, 2001);
+    client.SelectNextAd(AdTypes::REWARDED, -1);
+    EXPECT_EQ(client.currentIcon, 0) << "the kinds rotate independently and other values change nothing";
+}
+
+TEST_F(VantrelAdsDisplayTest, EveryViewShowsItsGameAndReportsOneDisplay) {
+    client.ShowIcon();
+    client.ShowBanner();
+    client.ShowInterstitial();
+    client.ShowNativeAd();
+    client.ShowVideo();
+    Step(1);
+    const VantrelAdsIcon& icon = *Views<VantrelAdsIcon>().at(0);
+    EXPECT_EQ(icon.Components.Name->text, "Game A");
+    ASSERT_TRUE(icon.Components.Icon->picture());
+    EXPECT_EQ(icon.Components.Icon->picture()->width, 256);
+    const VantrelAdsBanner& banner = *Views<VantrelAdsBanner>().at(0);
+    EXPECT_EQ(banner.Components.PromoText->text, "") << "game A has no statement";
+    const VantrelAdsInterstitial& interstitial = *Views<VantrelAdsInterstitial>().at(0);
+    EXPECT_EQ(interstitial.Components.AdImage->picture()->width, 1280);
+    EXPECT_EQ(interstitial.Components.AdBG->picture(), interstitial.Components.AdImage->picture());
+    EXPECT_EQ(interstitial.Components.Icon->picture()->width, 256);
+    EXPECT_EQ(Views<VantrelAdsNative>().at(0)->Components.Name->text, "Game A");
+    const VantrelAdsVideo& video = *Views<VantrelAdsVideo>().at(0);
+    EXPECT_EQ(video.AppName->text, "Game B");
+    EXPECT_EQ(video.player->url, (dataDir() / "2002/video.webm").string());
+    EXPECT_EQ(events.displayed,
+              (std::vector<crosspromo_testing::RecordedEvents::Event>{{AdTypes::ICON, "Game A"},
+                                                                      {AdTypes::BANNER, "Game A"},
+                                                                      {AdTypes::INTERSTITIAL, "Game A"},
+                                                                      {AdTypes::NATIVE, "Game A"},
+                                                                      {AdTypes::VIDEO, "Game B"}}));
+    client.ShowBanner();
+    EXPECT_EQ(Views<VantrelAdsBanner>().at(1)->Components.PromoText->text, "Pop every pebble.");
+}
+
+TEST_F(VantrelAdsDisplayTest, TwoTapsOnAnIconOpenTheStoreTwiceAndReportTwoClicks) {
+    client.ShowIcon();
+    VantrelAdsIcon& icon = *Views<VantrelAdsIcon>().at(0);
+    icon.Components.DownloadBtn->onClick.Invoke();
+    icon.Components.DownloadBtn->onClick.Invoke();
+    EXPECT_EQ(platform::UrlOpener::Recorded(),
+              (std::vector<std::string>(2, "https://play.google.com/store/apps/details?id=2001")));
+    EXPECT_EQ(events.clicked,
+              (std::vector<crosspromo_testing::RecordedEvents::Event>(2, {AdTypes::ICON, "Game A"})));
+    EXPECT_EQ(events.displayed.size(), 1u);
+    EXPECT_EQ(Views<VantrelAdsIcon>().size(), 1u) << "the view stays open";
+}
+
+TEST_F(VantrelAdsDisplayTest, TheInterstitialClosesOnlyAfterThreeSecondsOfGameTime) {
+    client.ShowInterstitial();
+    VantrelAdsInterstitial& ad = *Views<VantrelAdsInterstitial>().at(0);
+    EXPECT_FALSE(ad.Components.CloseBtn->interactable);
+    StepSeconds(1.5);
+    EXPECT_NEAR(ad.Components.CloseFill->fillAmount, 0.5f, 0.02f);
+    ad.CloseInterstitial();
+    Step(1);
+    ASSERT_EQ(Views<VantrelAdsInterstitial>().size(), 1u) << "a tap before three seconds does not close";
+    platform::Time::SetTimeScale(0.01f);
+    StepSeconds(2.0);
+    EXPECT_FALSE(ad.Components.CloseBtn->interactable) << "a paused game's countdown crawls";
+    platform::Time::SetTimeScale(1.0f);
+    StepSeconds(1.6);
+    EXPECT_FLOAT_EQ(ad.Timer, 3.0f);
+    EXPECT_FLOAT_EQ(ad.Components.CloseFill->fillAmount, 1.0f);
+    EXPECT_TRUE(ad.Components.CloseBtn->interactable);
+    ad.Components.CloseBtn->onClick.Invoke();
+    Step(1);
+    EXPECT_TRUE(Views<VantrelAdsInterstitial>().empty());
+}
+
+TEST_F(VantrelAdsDisplayTest, DestroyAdRemovesEveryViewOfItsKindOnly) {
+    for (int i = 0; i < 3; ++i) client.ShowBanner();
+    client.ShowIcon();
+    ASSERT_EQ(Views<VantrelAdsBanner>().size(), 3u);
+    client.DestroyAd(AdTypes::REWARDED);
+    Step(1);
+    EXPECT_EQ(Views<VantrelAdsBanner>().size(), 3u);
+    client.DestroyAd(AdTypes::BANNER);
+    Step(1);
+    EXPECT_TRUE(Views<VantrelAdsBanner>().empty());
+    EXPECT_EQ(Views<VantrelAdsIcon>().size(), 1u);
+}
+
+TEST_F(VantrelAdsDisplayTest, PlacedViewsPutTheirLayoutAtTheWorldPosition) {
+    client.ShowNativeAdWithPosition(2, -1);
+    client.ShowVideoWithPosition(300, 200);
+    const glm::vec3 native = Views<VantrelAdsNative>().at(0)->NativeObject->position();
+    EXPECT_EQ(native, glm::vec3(2, -1, 0));
+    EXPECT_EQ(Views<VantrelAdsVideo>().at(0)->VideoObject->position(), glm::vec3(300, 200, 0));
+}
+
+TEST_F(VantrelAdsDisplayTest, TheVideoPlaysItsFramesAndAFileThatIsNoVideoShowsNothing) {
+    client.ShowVideo();
+    VantrelAdsVideo& video = *Views<VantrelAdsVideo>().at(0);
+    StepSeconds(1.0);
+    EXPECT_TRUE(video.player->isPlaying());
+    EXPECT_GT(video.player->frame(), 10);
+    const auto picture = video.player->targetImage->picture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 320);
+
+    WriteData("2002/video.webm", "not a video at all");
+    log.ExpectError("video.webm");
+    client.ShowVideo();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Views<VantrelAdsVideo>().at(1)->player->targetImage->picture());
+}
+
+TEST_F(VantrelAdsDisplayTest, WhatCannotBeShownShowsNothingAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::function<void()> show;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no template", [] {},
+         [this] {
+             VantrelAds& bare = NewClient();  // whose templates were never found
+             bare.crossPromoURLs = client.crossPromoURLs;
+             bare.ShowNativeAd();
+         },
+         "Coinvale: The NativeAd template is missing; no house ad shown."},
+        {"no video record", [this] { client.crossPromoURLs.pop_back(); }, [this] { client.ShowVideo(); },
+         "Coinvale: No VIDEO house ad to show."},
+        {"a file not downloaded", [this] { std::filesystem::remove(dataDir() / "2001/icon.png"); },
+         [this] { client.ShowIcon(); }, "Coinvale: House-ad file \"2001/icon.png\" was not downloaded."},
+        {"an icon not downloaded", [this] { std::filesystem::remove(dataDir() / "2001/icon.png"); },
+         [this] { client.ShowInterstitial(); },
+         "Coinvale: House-ad file \"2001/icon.png\" was not downloaded."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        c.show();
+        Step(1);
+        EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_TRUE(events.displayed.empty());
+        log.Clear();
+    }
+}
