@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include <glm/geometric.hpp>
@@ -82,7 +83,10 @@ TEST_F(Showcase, RunsItsTimersRoutinesAndKeptReloadWithoutErrors) {
     EXPECT_EQ(Walkers().size(), 4u) << "the reloaded content is all there once";
     EXPECT_TRUE(log.Contains("Navigation mesh built")) << "and has its own navigation mesh";
     EXPECT_FALSE(log.Contains("", LogLevel::Error));
-    EXPECT_FALSE(log.Contains("", LogLevel::Warning));
+    // With no authors' server beside it, the start-up sync's requests fail, which is warned.
+    EXPECT_TRUE(std::ranges::none_of(log.Lines(), [](const auto& line) {
+        return line.level == LogLevel::Warning && !line.text.starts_with("Web request ");
+    }));
 }
 
 TEST_F(Showcase, WalkersReachTheirPointsOnTheMesh) {

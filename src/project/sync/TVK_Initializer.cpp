@@ -4,6 +4,8 @@
 
 #include "ads/CVSettings.h"
 #include "ads/Coinvale.h"
+#include "core/GameManager.h"
+#include "core/ProcessState.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/net/WebForm.h"
 #include "platform/net/WebRequest.h"
@@ -19,6 +21,10 @@ using Shared::Platforms;
 using Shared::SharedUtils;
 
 namespace {
+
+struct SyncedThisRun {
+    bool value = false;
+};
 
 platform::WebForm IdentityForm() {
     platform::WebForm form;
@@ -43,6 +49,13 @@ void StartMediation() {
 }  // namespace
 
 void TVK_Initializer::Start() {
+    // A screen that holds the initializer may be entered again (a reloaded scene); the server is asked
+    // once per run, as the overrides last for the run.
+    bool& synced = ProcessState<SyncedThisRun>().value;
+    if (synced) return;
+    synced = true;
+    // The mediation object comes with the game state, which a first screen may not have made yet.
+    if (Coinvale::Coinvale::Instance() == nullptr) GameManager::Instance();
     TVKSettings::OverrideSharedData();
     StartCoroutine(FetchProjectData());
 }

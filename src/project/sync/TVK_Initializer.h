@@ -18,6 +18,7 @@ namespace VantrelInteractive::Tavrik {
 /// starts the mediation library whatever the project record's fate (unless the project has no id).
 class TVK_Initializer final : public platform::Component {
 public:
+    /// Syncs once per run, however often its screen is entered.
     void Start() override;
 
     platform::Routine FetchProjectData();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -55,13 +56,6 @@ protected:
         settings.AdPlacement = {{true, PlacementNames::PauseScreen, PlacementTypes::Network}};
         CVSettings::Instance().BannerAdSequences = {
             {Coinvale::IterationTypes::RoundRobin, PlacementNames::PauseScreen}};
-        FreshMediation();
-    }
-
-    /// A mediation object that has not been started, as at launch.
-    void FreshMediation() {
-        if (coinvale != nullptr) platform::Object::Destroy(coinvale->gameObject());
-        Step(1);
         coinvale = platform::GameObject::Create("Coinvale")->AddComponent<Coinvale::Coinvale>();
     }
 
@@ -125,38 +119,43 @@ TEST_F(TVK_InitializerTest, AnEmptyProjectRecordTurnsNetworkAdsOnAndEverythingEl
     EXPECT_EQ(settings.ReceiveUniversalAds, CampaignType::LocalCampaign);
 }
 
-TEST_F(TVK_InitializerTest, ARefusedOrUnreadableProjectRecordAppliesNothingSendsNoMoreButStartsTheMediation) {
-    struct Case {
-        const char* name;
-        nlohmann::json record;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"failed, any case",
-         {{"ShowAds", true}, {"Note", "Sync FaIlEd"}},
-         "Tavrik: Project record not synced to server for Project ID: 1001 - Platform: Google"},
-        {"a value of the wrong kind", {{"ShowAds", "yes"}}, "Tavrik: Project record reply could not be read"},
-        {"a campaign outside its enumeration",
-         {{"ShowAds", true}, {"CampaignType", 9}},
-         "Tavrik: Project record reply could not be read"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetProjectKey("Project", c.record);
-        TVKSettings::Instance().EnableAdvertisements = false;
-        FreshMediation();
-        Sync();
-        EXPECT_TRUE(log.Contains(c.line));
-        EXPECT_FALSE(TVKSettings::Instance().EnableAdvertisements);
-        EXPECT_EQ(TVKSettings::Instance().AdPlacement.size(), 1u) << "no placement request after a refusal";
-        EXPECT_TRUE(MediationStarting());
-        log.Clear();
-    }
+struct RefusedRecord {
+    const char* name;
+    nlohmann::json record;
+    const char* line;
+};
+
+class TVK_InitializerRefusalTest : public TVK_InitializerTest,
+                                   public ::testing::WithParamInterface<RefusedRecord> {};
+
+TEST_P(TVK_InitializerRefusalTest, AppliesNothingSendsNoMoreButStartsTheMediation) {
+    SetProjectKey("Project", GetParam().record);
+    Sync();
+    EXPECT_TRUE(log.Contains(GetParam().line));
+    EXPECT_FALSE(TVKSettings::Instance().EnableAdvertisements);
+    EXPECT_EQ(TVKSettings::Instance().AdPlacement.size(), 1u) << "no placement request after a refusal";
+    EXPECT_TRUE(MediationStarting());
 }
 
-TEST_F(TVK_InitializerTest, LevelFailedInAPlacementReplyIsNoErrorAndAnEmptyArrayRemovesEveryPlacement) {
+INSTANTIATE_TEST_SUITE_P(
+    ProjectRecords, TVK_InitializerRefusalTest,
+    ::testing::Values(
+        RefusedRecord{"FailedInAnyCase",
+                      {{"ShowAds", true}, {"Note", "Sync FaIlEd"}},
+                      "Tavrik: Project record not synced to server for Project ID: 1001 - Platform: Google"},
+        RefusedRecord{
+            "AValueOfTheWrongKind", {{"ShowAds", "yes"}}, "Tavrik: Project record reply could not be read"},
+        RefusedRecord{"ACampaignOutsideItsEnumeration",
+                      {{"ShowAds", true}, {"CampaignType", 9}},
+                      "Tavrik: Project record reply could not be read"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TVK_InitializerTest, LevelFailedInAPlacementReplyIsNoError) {
     Sync();
     EXPECT_TRUE(TVKSettings::GetPlacementByName(PlacementNames::LevelFailed).has_value());
+}
+
+TEST_F(TVK_InitializerTest, AnEmptyPlacementArrayRemovesEveryPlacement) {
     SetProjectKey("Placements", nlohmann::json::array());
     Sync();
     EXPECT_TRUE(TVKSettings::Instance().AdPlacement.empty());
@@ -215,6 +214,14 @@ TEST_F(TVK_InitializerTest, WithTheServerDownTheAssetsStayAndTheMediationStillSt
     EXPECT_EQ(TVKSettings::Instance().AdPlacement.size(), 1u);
     Step(4);
     EXPECT_TRUE(coinvale->IsInitialized);
+}
+
+TEST_F(TVK_InitializerTest, AScreenEnteredAgainDoesNotSyncAgain) {
+    Sync();
+    Sync();
+    const auto projectRequests = std::ranges::count_if(
+        ServerLog(), [](const std::string& line) { return line.find("/tvk/fetchproject.php") != std::string::npos; });
+    EXPECT_EQ(projectRequests, 1);
 }
 
 TEST_F(TVK_InitializerTest, AProjectWithoutAnIdSendsNothingAndLeavesTheMediationAlone) {
