@@ -5,6 +5,7 @@
 #include "ads/CVSettings.h"
 #include "ads/CV_GameAnalytics.h"
 #include "ads/CV_PrivacyConsent.h"
+#include "ads/ICrossPromo.h"
 #include "ads/networks/CV_AdMob.h"
 #include "ads/networks/IBanner.h"
 #include "ads/networks/IInterstitial.h"
@@ -14,7 +15,8 @@
 #include "ads/networks/NetworkTable.h"
 #include "core/KeptInstance.h"
 #include "core/ProcessState.h"
-#include "crosspromo/VantrelAds.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/Engine.h"
 #include "platform/object/EnumNames.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -130,13 +132,22 @@ void Coinvale::InitializeCV() {
     SharedUtils::ShowMessage_CV("Initializing Ad Networks!");
     InitializeAdNetworks();
     SharedUtils::ShowMessage_CV("Initializing CrossPromo!");
-    _VantrelAds.Reset(gameObject()->AddComponent<VantrelAds>());
-    _VantrelAds->SetEvents(*this);
-    _VantrelAds->VantrelAdsInit();
+    InitializeCrossPromo();
     SharedUtils::ShowMessage_CV("Initializing Analytics !");
     _GameAnalytics.Reset(gameObject()->AddComponent<CV_GameAnalytics>());
     _GameAnalytics->InitializeAnalytics();
     CachePlacementData();
+}
+
+// The house-ad client sits above the mediation library, so it is made by its registered name.
+void Coinvale::InitializeCrossPromo() {
+    const platform::ComponentType* type = platform::Engine::Current().registry().Find("VantrelAds");
+    _VantrelAds = type != nullptr ? dynamic_cast<ICrossPromo*>(&type->AddTo(*gameObject())) : nullptr;
+    if (_VantrelAds == nullptr) {
+        SharedUtils::ShowWarning_CV("VantrelAds is not registered; house-ad requests fall back.");
+        return;
+    }
+    _VantrelAds->VantrelAdsInit();
 }
 
 void Coinvale::InitializeAdNetworks() {
@@ -341,7 +352,7 @@ void Coinvale::HideNativeAd() {
 }
 
 bool Coinvale::IsCrossPromoInitialized() const {
-    return _VantrelAds && _VantrelAds->FetchCompleted;
+    return _VantrelAds != nullptr && _VantrelAds->FetchCompleted();
 }
 
 template <class Call>
@@ -352,30 +363,33 @@ bool Coinvale::WithCrossPromo(Call call) {
 }
 
 bool Coinvale::ShowCrossPromoIconAd() {
-    return WithCrossPromo([](VantrelAds& c) { c.ShowIcon(); });
+    return WithCrossPromo([](ICrossPromo& c) { c.ShowIcon(); });
 }
 bool Coinvale::ShowCrossPromoBannerAd() {
-    return WithCrossPromo([](VantrelAds& c) { c.ShowBanner(); });
+    return WithCrossPromo([](ICrossPromo& c) { c.ShowBanner(); });
 }
 bool Coinvale::ShowCrossPromoInterstitialAd() {
-    return WithCrossPromo([](VantrelAds& c) { c.ShowInterstitial(); });
+    return WithCrossPromo([](ICrossPromo& c) { c.ShowInterstitial(); });
 }
 bool Coinvale::ShowCrossPromoVideoAd() {
-    return WithCrossPromo([](VantrelAds& c) { c.ShowVideo(); });
+    return WithCrossPromo([](ICrossPromo& c) { c.ShowVideo(); });
 }
 bool Coinvale::ShowCrossPromoNativeAd() {
-    return WithCrossPromo([](VantrelAds& c) { c.ShowNativeAd(); });
+    return WithCrossPromo([](ICrossPromo& c) { c.ShowNativeAd(); });
 }
 bool Coinvale::ShowCrossPromoVideoAdWithPosition(float PosX, float PosY) {
-    return WithCrossPromo([=](VantrelAds& c) { c.ShowVideoWithPosition(PosX, PosY); });
+    return WithCrossPromo([=](ICrossPromo& c) { c.ShowVideoWithPosition(PosX, PosY); });
 }
 bool Coinvale::ShowCrossPromoNativeAdWithPosition(float PosX, float PosY) {
-    return WithCrossPromo([=](VantrelAds& c) { c.ShowNativeAdWithPosition(PosX, PosY); });
+    return WithCrossPromo([=](ICrossPromo& c) { c.ShowNativeAdWithPosition(PosX, PosY); });
 }
 
 void Coinvale::DestroyCrossPromoAd(AdTypes adtype) {
-    // Views outlive nothing but their screen, so they are found even before the client has started.
-    if (_VantrelAds) _VantrelAds->DestroyAd(adtype);
+    if (_VantrelAds == nullptr) {
+        SharedUtils::ShowWarning_CV("No house ad to destroy: VantrelAds has not started.");
+        return;
+    }
+    _VantrelAds->DestroyAd(adtype);
 }
 
 void Coinvale::SceneLoadEvent(std::string_view LevelName) {

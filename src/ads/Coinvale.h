@@ -11,7 +11,6 @@
 #include "ads/networks/NetworkAdapters.h"
 #include "core/AdTypes.h"
 #include "core/PlacementNames.h"
-#include "crosspromo/ICrossPromoEvents.h"
 #include "platform/object/CallbackList.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -20,12 +19,12 @@ namespace VantrelInteractive::Coinvale {
 
 class CV_GameAnalytics;
 class CV_PrivacyConsent;
-class VantrelAds;
+class ICrossPromo;
 
 /// The one mediation object of the game, kept across scene loads. It owns one adapter per built
 /// network, the house-ad client, analytics and the consent step; after consent it starts them once and
 /// shows ads at placements by walking each placement's network sequence. Main thread only.
-class Coinvale : public platform::Component, public ICrossPromoEvents {
+class Coinvale : public platform::Component {
 public:
     /// Subscribers told of every rewarded video watched to the end, with its placement: the only way a
     /// reward reaches the game.
@@ -92,12 +91,13 @@ public:
     void LevelStartEvent(std::int32_t LevelIndex);
     void LevelWinEvent(std::int32_t LevelIndex);
     void LevelFailedEvent(std::int32_t LevelIndex);
-    void CrossPromoAdDisplayed(Shared::AdTypes adType, std::string_view ApplicationName) override;
-    void CrossPromoAdClicked(Shared::AdTypes adType, std::string_view ApplicationName) override;
+    void CrossPromoAdDisplayed(Shared::AdTypes adType, std::string_view ApplicationName);
+    void CrossPromoAdClicked(Shared::AdTypes adType, std::string_view ApplicationName);
 
 private:
     bool Started(std::string_view operation) const;
     void InitializeAdNetworks();
+    void InitializeCrossPromo();
     void CachePlacementData();
     std::vector<PlacementData>* CacheOf(Shared::AdTypes AdType);
     const std::vector<PlacementData>* CacheOf(Shared::AdTypes AdType) const;
@@ -113,7 +113,7 @@ private:
     bool WithCrossPromo(Call call);
 
     AdapterSet adapters_;
-    platform::Ref<VantrelAds> _VantrelAds;
+    ICrossPromo* _VantrelAds = nullptr;
     platform::Ref<CV_GameAnalytics> _GameAnalytics;
     platform::Ref<CV_PrivacyConsent> _Privacy;
 };

@@ -154,7 +154,7 @@ platform::Routine VantrelAds::DownloadAds() {
         co_await request;
         if (!request.error().empty()) SharedUtils::ShowWarning_CV("Ads download Failed." + request.error());
     }
-    FetchCompleted = true;
+    fetchCompleted_ = true;
 }
 
 bool VantrelAds::IsInsideProjectFolder(const CrossPromoURL& record) {
@@ -246,7 +246,6 @@ View* VantrelAds::CreateView(Kind kind) {
         if (object != nullptr) Destroy(object);
         return nullptr;
     }
-    if (events_ != nullptr) view->SetEvents(*events_);
     return view;
 }
 

@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "ads/ICrossPromo.h"
 #include "core/AdTypes.h"
 #include "crosspromo/CrossPromoData.h"
 #include "crosspromo/CrossPromoURL.h"
@@ -21,14 +22,11 @@
 
 namespace VantrelInteractive::Coinvale {
 
-class ICrossPromoEvents;
-class VantrelAdsView;
-
 /// The cross-promotion client on the mediation object: fetches which of the authors' games this one
 /// promotes, with their statements and ad files, keeps the files of complete projects in the persistent
 /// data folder (one folder per project id), and then shows icon, banner, interstitial, native and video
 /// house ads, each kind rotating through its records.
-class VantrelAds final : public platform::Component {
+class VantrelAds final : public platform::Component, public ICrossPromo {
 public:
     std::vector<CrossPromoData> crossPromoData;
     std::vector<CrossPromoURL> crossPromoURLs;
@@ -40,14 +38,12 @@ public:
     std::int32_t currentBannerProject = -1;
     std::int32_t currentInterstitialProject = -1;
     std::int32_t currentNativeProject = -1;
-    bool FetchCompleted = false;
 
     static std::string AdDownloadBaseLink();
 
-    /// Where the views report displays and taps.
-    void SetEvents(ICrossPromoEvents& events) { events_ = &events; }
-
-    void VantrelAdsInit();
+    /// The download pass has finished (even with files missing); house ads may be shown.
+    bool FetchCompleted() const override { return fetchCompleted_; }
+    void VantrelAdsInit() override;
     platform::Routine InitializeVantrelAds();
     platform::Routine ConfigureBaseAds();
     /// A project needs an icon and a full-screen picture; otherwise a warning names what it lacks.
@@ -56,14 +52,14 @@ public:
     void CleanExtraAds() const;
     platform::Routine DownloadAds();
 
-    void ShowIcon();
-    void ShowBanner();
-    void ShowInterstitial();
-    void ShowNativeAd();
-    void ShowNativeAdWithPosition(float PosX, float PosY);
-    void ShowVideo();
-    void ShowVideoWithPosition(float PosX, float PosY);
-    void DestroyAd(Shared::AdTypes adType);
+    void ShowIcon() override;
+    void ShowBanner() override;
+    void ShowInterstitial() override;
+    void ShowNativeAd() override;
+    void ShowNativeAdWithPosition(float PosX, float PosY) override;
+    void ShowVideo() override;
+    void ShowVideoWithPosition(float PosX, float PosY) override;
+    void DestroyAd(Shared::AdTypes adType) override;
     /// Steps the kind's rotation to its next record after `currentIndex`, wrapping to the first.
     void SelectNextAd(Shared::AdTypes adType, std::int32_t currentIndex);
 
@@ -87,7 +83,7 @@ private:
     void ShowVideoAt(std::optional<glm::vec2> position);
 
     std::shared_ptr<const platform::Template> templates_[KindCount];
-    ICrossPromoEvents* events_ = nullptr;
+    bool fetchCompleted_ = false;
     std::mt19937 random_{std::random_device{}()};
 };
 

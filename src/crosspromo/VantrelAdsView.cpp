@@ -1,6 +1,6 @@
 #include "crosspromo/VantrelAdsView.h"
 
-#include "crosspromo/ICrossPromoEvents.h"
+#include "ads/Coinvale.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/object/EnumNames.h"
 #include "platform/object/GameObject.h"
@@ -8,9 +8,21 @@
 
 namespace VantrelInteractive::Coinvale {
 
+namespace {
+
+/// The mediation object owns the house-ad client, so it exists whenever a view is built by it.
+Coinvale* Reporter() {
+    Coinvale* coinvale = Coinvale::Instance();
+    if (coinvale == nullptr)
+        Shared::SharedUtils::ShowWarning_CV("No mediation object to report a house ad to.");
+    return coinvale;
+}
+
+}  // namespace
+
 void VantrelAdsView::OpenURL() {
     platform::UrlOpener::Open(appURL);
-    if (events_ != nullptr) events_->CrossPromoAdClicked(kind_, appName);
+    if (Coinvale* coinvale = Reporter()) coinvale->CrossPromoAdClicked(kind_, appName);
 }
 
 void VantrelAdsView::Remember(std::string_view name, std::string_view url) {
@@ -30,7 +42,7 @@ void VantrelAdsView::OpenOnTap(platform::Button* button) {
 }
 
 void VantrelAdsView::ReportDisplayed() {
-    if (events_ != nullptr) events_->CrossPromoAdDisplayed(kind_, appName);
+    if (Coinvale* coinvale = Reporter()) coinvale->CrossPromoAdDisplayed(kind_, appName);
 }
 
 void VantrelAdsView::Show(const platform::Ref<platform::UiImage>& widget, const HouseAdPicture& picture) {

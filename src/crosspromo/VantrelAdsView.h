@@ -14,17 +14,13 @@
 
 namespace VantrelInteractive::Coinvale {
 
-class ICrossPromoEvents;
-
 /// What every house-ad view does: remember the promoted game and its store link, open the link on each
-/// tap and report the display once and every tap to analytics.
+/// tap and report the display once and every tap to analytics through the mediation object.
 class VantrelAdsView : public platform::Component {
 public:
     std::string appURL;
     std::string appName;
 
-    /// Where displays and taps are reported; set by the house-ad client before the view is built.
-    void SetEvents(ICrossPromoEvents& events) { events_ = &events; }
     void OpenURL();
 
 protected:
@@ -43,7 +39,6 @@ protected:
 
 private:
     Shared::AdTypes kind_;
-    ICrossPromoEvents* events_ = nullptr;
 };
 
 }  // namespace VantrelInteractive::Coinvale

@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ads/Coinvale.h"
+#include "ads/RegisterAdsComponents.h"
+#include "core/RegisterKitComponents.h"
 #include "crosspromo/RegisterCrossPromoComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/object/GameObject.h"
+#include "platform/sdk/AdSandbox.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/video/VideoComponents.h"
@@ -19,7 +23,10 @@ using namespace VantrelInteractive;
 HouseAdsFixture::HouseAdsFixture() {
     platform::RegisterUiComponents(registry);
     platform::RegisterVideoComponents(registry);
+    RegisterKitComponents(registry);
+    RegisterAdsComponents(registry);
     RegisterCrossPromoComponents(registry);
+    engine().Start<platform::sdk::AdSandbox>();
     engine().Start<platform::UiSystem>();
     engine().Start<platform::AudioSystem>();
     platform::ServerAddress::SetBase(Address());
@@ -37,7 +44,6 @@ HouseAdsFixture::HouseAdsFixture() {
 
 Coinvale::VantrelAds& HouseAdsFixture::NewClient() {
     auto* client = platform::GameObject::Create("Coinvale")->AddComponent<Coinvale::VantrelAds>();
-    client->SetEvents(events);
     return *client;
 }
 
@@ -53,6 +59,18 @@ std::vector<std::string> HouseAdsFixture::ServerLinesWith(std::string_view fragm
     for (const auto& line : ServerLog())
         if (line.find(fragment) != std::string::npos) found.push_back(line);
     return found;
+}
+
+void HouseAdsFixture::StartMediation() {
+    Shared::SharedUtils::ProjectID() = -1;
+    platform::GameObject::Create("Coinvale")->AddComponent<Coinvale::Coinvale>()->InitializeCV();
+    Shared::SharedUtils::ProjectID() = 1001;
+}
+
+int HouseAdsFixture::Reported(std::string_view kind, std::string_view action, std::string_view name) const {
+    return log.Count("Coinvale: GameAnalytics: VantrelAds [" + std::string(kind) +
+                     "] : " + std::string(action) + " -> Application Name : " + std::string(name) +
+                     " Platform: Google");
 }
 
 void HouseAdsFixture::WriteData(std::string_view relative, std::string_view bytes) {

@@ -6,24 +6,9 @@
 #include <vector>
 
 #include "AuthorsServerFixture.h"
-#include "crosspromo/ICrossPromoEvents.h"
 #include "crosspromo/VantrelAds.h"
 
 namespace crosspromo_testing {
-
-/// What the views reported, in order.
-struct RecordedEvents final : VantrelInteractive::Coinvale::ICrossPromoEvents {
-    using Event = std::pair<VantrelInteractive::Shared::AdTypes, std::string>;
-    std::vector<Event> displayed;
-    std::vector<Event> clicked;
-
-    void CrossPromoAdDisplayed(VantrelInteractive::Shared::AdTypes adType, std::string_view name) override {
-        displayed.emplace_back(adType, name);
-    }
-    void CrossPromoAdClicked(VantrelInteractive::Shared::AdTypes adType, std::string_view name) override {
-        clicked.emplace_back(adType, name);
-    }
-};
 
 /// The house-ad client on its own object beside the authors' server on the sample content, Ricochet's
 /// identity in the shared utilities, the mediation logs on and the shipped view templates.
@@ -31,7 +16,7 @@ class HouseAdsFixture : public testing_support::AuthorsServerFixture {
 protected:
     HouseAdsFixture();
 
-    /// A fresh client, as at a launch, reporting to `events`.
+    /// A fresh client, as at a launch.
     VantrelInteractive::Coinvale::VantrelAds& NewClient();
     /// Starts the client's fetch and steps until it is over.
     VantrelInteractive::Coinvale::VantrelAds& Fetch();
@@ -39,8 +24,10 @@ protected:
     std::vector<std::string> ServerLinesWith(std::string_view fragment);
     /// Writes a file into the data folder, as a download would land it.
     void WriteData(std::string_view relative, std::string_view bytes);
-
-    RecordedEvents events;
+    /// The started mediation object, which the views report to; its own house-ad fetch stops at once.
+    void StartMediation();
+    /// How many analytics lines report this house-ad event ("ICON", "Displayed", "Game A").
+    int Reported(std::string_view kind, std::string_view action, std::string_view name) const;
 };
 
 }  // namespace crosspromo_testing

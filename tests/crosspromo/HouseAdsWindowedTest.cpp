@@ -52,7 +52,6 @@ protected:
                 "Twenty city tracks, one thumb, no brakes."};
         }
         client->CacheAdTemplates();
-        client->FetchCompleted = true;
         return true;
     }
 

@@ -41,7 +41,7 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         }
         client.CacheAdTemplates();
-        client.FetchCompleted = true;
+        StartMediation();
     }
 
     template <class View>
@@ -103,12 +103,9 @@ TEST_F(VantrelAdsDisplayTest, EveryViewShowsItsGameAndReportsOneDisplay) {
     const VantrelAdsVideo& video = *Views<VantrelAdsVideo>().at(0);
     EXPECT_EQ(video.AppName->text, "Game B");
     EXPECT_EQ(video.player->url, (dataDir() / "2002/video.webm").string());
-    EXPECT_EQ(events.displayed,
-              (std::vector<crosspromo_testing::RecordedEvents::Event>{{AdTypes::ICON, "Game A"},
-                                                                      {AdTypes::BANNER, "Game A"},
-                                                                      {AdTypes::INTERSTITIAL, "Game A"},
-                                                                      {AdTypes::NATIVE, "Game A"},
-                                                                      {AdTypes::VIDEO, "Game B"}}));
+    for (const char* kind : {"ICON", "BANNER", "INTERSTITIAL", "NATIVE"})
+        EXPECT_EQ(Reported(kind, "Displayed", "Game A"), 1);
+    EXPECT_EQ(Reported("VIDEO", "Displayed", "Game B"), 1);
     client.ShowBanner();
     EXPECT_EQ(Views<VantrelAdsBanner>().at(1)->Components.PromoText->text, "Pop every pebble.");
 }
@@ -120,9 +117,8 @@ TEST_F(VantrelAdsDisplayTest, TwoTapsOnAnIconOpenTheStoreTwiceAndReportTwoClicks
     icon.Components.DownloadBtn->onClick.Invoke();
     EXPECT_EQ(platform::UrlOpener::Recorded(),
               (std::vector<std::string>(2, "https://play.google.com/store/apps/details?id=2001")));
-    EXPECT_EQ(events.clicked,
-              (std::vector<crosspromo_testing::RecordedEvents::Event>(2, {AdTypes::ICON, "Game A"})));
-    EXPECT_EQ(events.displayed.size(), 1u);
+    EXPECT_EQ(Reported("ICON", "Clicked", "Game A"), 2);
+    EXPECT_EQ(Reported("ICON", "Displayed", "Game A"), 1);
     EXPECT_EQ(Views<VantrelAdsIcon>().size(), 1u) << "the view stays open";
 }
 
@@ -215,7 +211,7 @@ TEST_F(VantrelAdsDisplayTest, WhatCannotBeShownShowsNothingAndSaysSo) {
         c.show();
         Step(1);
         EXPECT_TRUE(log.Contains(c.line));
-        EXPECT_TRUE(events.displayed.empty());
+        EXPECT_FALSE(log.Contains("] : Displayed"));
         log.Clear();
     }
 }

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(VantrelAdsFetchTest, TheSampleContentFetchesBothGamesAndDownloadsTheirFiles) {
     VantrelAds& client = Fetch();
-    ASSERT_TRUE(client.FetchCompleted);
+    ASSERT_TRUE(client.FetchCompleted());
     ASSERT_EQ(client.crossPromoData.size(), 2u);
     EXPECT_EQ(client.crossPromoData[0].Project, 2001);
     EXPECT_EQ(client.crossPromoData[0].PromoMessage.size(), 2u);
@@ -79,7 +79,7 @@ TEST_F(VantrelAdsFetchTest,
     EXPECT_EQ(log.Count("Coinvale: Interstitial Ad Hasn't Been Synced"), 2);
     ASSERT_EQ(client.crossPromoURLs.size(), 3u);
     for (const auto& record : client.crossPromoURLs) EXPECT_EQ(record.Project, 15);
-    EXPECT_TRUE(client.FetchCompleted);
+    EXPECT_TRUE(client.FetchCompleted());
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "12"));
 }
 
@@ -92,7 +92,7 @@ TEST_F(VantrelAdsFetchTest, AFileLinkOutsideItsProjectsFolderDropsItsRecord) {
         EXPECT_TRUE(log.Contains("Coinvale: House-ad file \"" + std::string(link) +
                                  "\" of project 2001 is dropped: it must lie in the project's own folder."));
         EXPECT_EQ(client.crossPromoURLs.size(), 5u);
-        EXPECT_TRUE(client.FetchCompleted);
+        EXPECT_TRUE(client.FetchCompleted());
         EXPECT_FALSE(std::filesystem::exists(dataDir().parent_path() / "x"));
         log.Clear();
     }
@@ -112,7 +112,7 @@ TEST_F(VantrelAdsFetchTest, ASecondStartDownloadsNothing) {
     Fetch();
     ASSERT_EQ(ServerLinesWith("GET /vantrelads/ads/").size(), 6u);
     VantrelAds& again = Fetch();
-    EXPECT_TRUE(again.FetchCompleted);
+    EXPECT_TRUE(again.FetchCompleted());
     EXPECT_EQ(ServerLinesWith("POST /vantrelads/scripts/fetchcpadurl.php").size(), 2u);
     EXPECT_EQ(ServerLinesWith("GET /vantrelads/ads/").size(), 6u);
 }
@@ -122,7 +122,7 @@ TEST_F(VantrelAdsFetchTest, AFailedDownloadLeavesItsFileMissingAndTheClientReady
     VantrelAds& client = Fetch();
     EXPECT_TRUE(log.Contains("Coinvale: Ads download Failed.HTTP/1.1 404 Not Found"));
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "2002" / "video.webm"));
-    EXPECT_TRUE(client.FetchCompleted);
+    EXPECT_TRUE(client.FetchCompleted());
 }
 
 TEST_F(VantrelAdsFetchTest, RepliesThatStopTheFetchLeaveItUnreadyAndDeleteNothing) {
@@ -145,7 +145,7 @@ TEST_F(VantrelAdsFetchTest, RepliesThatStopTheFetchLeaveItUnreadyAndDeleteNothin
         WriteData("31/icon.png", "kept while nothing is known");
         c.arrange();
         VantrelAds& client = Fetch();
-        EXPECT_FALSE(client.FetchCompleted);
+        EXPECT_FALSE(client.FetchCompleted());
         EXPECT_TRUE(client.crossPromoURLs.empty());
         EXPECT_TRUE(std::filesystem::exists(dataDir() / "31" / "icon.png"));
         if (c.line != nullptr) {
@@ -164,5 +164,5 @@ TEST_F(VantrelAdsFetchTest, NoCompleteProjectDeletesEveryProjectFolderAndWarns) 
     EXPECT_TRUE(log.Contains("Coinvale: Icon Ad Hasn't Been Synced"));
     EXPECT_TRUE(log.Contains("Coinvale: No Id Fetch. Check the server"));
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "2001"));
-    EXPECT_FALSE(client.FetchCompleted);
+    EXPECT_FALSE(client.FetchCompleted());
 }
