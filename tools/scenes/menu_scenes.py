@@ -100,6 +100,8 @@ def splash():
         obj("Studio", "Splash UI", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 40), (600, 36)),
             text("Tundravox", 24, "#A8DADC", bold=True)),
         obj("Splash", None, {"type": "TVK_SplashScreen", "fields": {"NextScene": "MainMenu", "WaitTime": 3}}),
+        # The project's settings, placements and sequences from the authors' server; it then starts the ads.
+        obj("Start-up Sync", None, {"type": "TVK_Initializer"}),
         obj("Reminders", None, {"type": "TVK_NotificationManager", "fields": {
             "TimeValue": 24, "Title": "Ricochet", "Messages": [
                 "Your enemies are regrouping. Come back and bank a shot!",
