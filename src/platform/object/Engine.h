@@ -134,6 +134,7 @@ public:
         if (S* started = Find<S>()) return *started;
         EngineFault(std::string("service ") + typeid(S).name() + " used but never started (Engine::Start)");
     }
+    /// A started service, or none.
     template <class S>
     S* Find() {
         auto it = services_.find(typeid(S));
