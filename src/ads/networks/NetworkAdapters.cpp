@@ -4,6 +4,9 @@
 
 #include "ads/CVSettings.h"
 #include "ads/networks/CV_AdMob.h"
+#include "ads/networks/CV_Leadbolt.h"
+#include "ads/networks/CV_UnityAds.h"
+#include "ads/networks/CV_Vungle.h"
 #include "platform/object/GameObject.h"
 
 namespace VantrelInteractive::Coinvale {
@@ -22,6 +25,9 @@ void Add(AdapterSet& adapters, platform::GameObject& owner, AdNetwork network, s
 AdapterSet NetworkAdapters::Create(platform::GameObject& owner) {
     AdapterSet adapters;
     Add<CV_AdMob>(adapters, owner, AdNetwork::AdMob, CVSettings::FetchAdMobAdsIDs());
+    Add<CV_Leadbolt>(adapters, owner, AdNetwork::Leadbolt, CVSettings::FetchLeadboltIDs());
+    Add<CV_UnityAds>(adapters, owner, AdNetwork::UnityAds, CVSettings::FetchUnityAdsIDs());
+    Add<CV_Vungle>(adapters, owner, AdNetwork::Vungle, CVSettings::FetchVungleIDs());
     return adapters;
 }
 

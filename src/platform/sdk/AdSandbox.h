@@ -44,6 +44,9 @@ public:
     void StartLoad(std::shared_ptr<SandboxAd> ad);
     void Show(std::shared_ptr<SandboxAd> ad, std::string label);
     void Hide(SandboxAd& ad);
+    /// An SDK event that belongs to no ad (start-up done, configuration answered), delivered with the
+    /// ad events at the start of the next frame.
+    void Deliver(std::function<void()> event) { events_.push_back(std::move(event)); }
 
     // What the test controller scripts and reads.
 

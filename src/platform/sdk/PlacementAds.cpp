@@ -1,0 +1,32 @@
+#include "platform/sdk/PlacementAds.h"
+
+#include "platform/sdk/SandboxAd.h"
+
+namespace platform::sdk {
+
+SandboxAd& PlacementAds::Replace(const std::string& id, AdKind kind) {
+    auto& held = ads_[id];
+    // An ad on screen still owes its close event (which ends the game's hold), so it is only let go of.
+    if (held && held->state() != SandboxAd::State::Showing) held->Destroy();
+    held = std::make_shared<SandboxAd>(network_, kind, id);
+    return *held;
+}
+
+SandboxAd* PlacementAds::Find(const std::string& id) const {
+    const auto found = ads_.find(id);
+    return found == ads_.end() ? nullptr : found->second.get();
+}
+
+bool PlacementAds::IsLoaded(const std::string& id) const {
+    const SandboxAd* ad = Find(id);
+    return ad && ad->IsLoaded();
+}
+
+bool PlacementAds::Show(const std::string& id) {
+    SandboxAd* ad = Find(id);
+    if (!ad) return false;
+    ad->Show(id);
+    return true;
+}
+
+}  // namespace platform::sdk
