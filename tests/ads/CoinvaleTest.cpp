@@ -62,8 +62,9 @@ TEST_F(CoinvaleTest, StartUpLogsItsFiveStepsInOrderAndMarksItselfStartedFirst) {
         if (std::find(steps.begin(), steps.end(), line.text) != steps.end()) seen.push_back(line.text);
     EXPECT_EQ(seen, steps);
     EXPECT_TRUE(coinvale.IsInitialized);
-    ASSERT_NE(coinvale.Adapter(AdNetwork::AdMob), nullptr);
-    EXPECT_EQ(coinvale.Adapter(AdNetwork::Vungle), nullptr) << "not built: never ready";
+    for (const AdNetwork network :
+         {AdNetwork::AdMob, AdNetwork::Leadbolt, AdNetwork::UnityAds, AdNetwork::Vungle})
+        EXPECT_NE(coinvale.Adapter(network), nullptr) << platform::EnumName(network);
 
     log.Clear();
     coinvale.InitializeCV();

@@ -43,7 +43,8 @@ bool CV_Vungle::Load(const std::string& placementId, const char* nullLine, const
 }
 
 void CV_Vungle::RequestInterstitial() {
-    if (Load(AdIDs.InterstitialPlacementID, "Vungle Interstitial Id is NULL", "Requesting Vungle Interstitial."))
+    if (Load(AdIDs.InterstitialPlacementID, "Vungle Interstitial Id is NULL",
+             "Requesting Vungle Interstitial."))
         LoadStarted(AdKind::Interstitial);
 }
 
@@ -71,7 +72,8 @@ bool CV_Vungle::ShowInterstitial() {
 }
 
 bool CV_Vungle::IsRewardedVideoLoaded() const {
-    return !AdIDs.RewardedVideoPlacementID.empty() && Vungle::isAdvertAvailable(AdIDs.RewardedVideoPlacementID);
+    return !AdIDs.RewardedVideoPlacementID.empty() &&
+           Vungle::isAdvertAvailable(AdIDs.RewardedVideoPlacementID);
 }
 
 bool CV_Vungle::IsRewardedVideoAvailable() {

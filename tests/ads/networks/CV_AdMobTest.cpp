@@ -6,8 +6,8 @@
 
 #include "AdsFixture.h"
 #include "ads/networks/CV_AdMob.h"
-#include "platform/sdk/admob/MobileAds.h"
 #include "platform/sdk/SandboxAd.h"
+#include "platform/sdk/admob/MobileAds.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Prefs.h"
@@ -27,11 +27,19 @@ class CV_AdMobTest : public ads_testing::AdsFixture {
 protected:
     CV_AdMob& StartAdMob() { return dynamic_cast<CV_AdMob&>(*StartMediation().Adapter(AdNetwork::AdMob)); }
 
-    /// The loads of one kind started from the `from`-th load on, in order.
+    static std::vector<const SandboxAd*> AdMobLoads() {
+        std::vector<const SandboxAd*> found;
+        for (const auto& ad : sandbox().loads())
+            if (ad->network() == "AdMob") found.push_back(ad.get());
+        return found;
+    }
+
+    /// The AdMob loads of one kind started from the `from`-th load on, in order.
     std::vector<const SandboxAd*> Loads(AdKind kind, std::size_t from = 0) const {
         std::vector<const SandboxAd*> found;
         for (std::size_t i = from; i < sandbox().loads().size(); ++i)
-            if (sandbox().loads()[i]->kind() == kind) found.push_back(sandbox().loads()[i].get());
+            if (sandbox().loads()[i]->kind() == kind && sandbox().loads()[i]->network() == "AdMob")
+                found.push_back(sandbox().loads()[i].get());
         return found;
     }
 };
@@ -48,12 +56,12 @@ TEST_F(CV_AdMobTest, EveryRequestCarriesTheConsentAsTheNpaExtra) {
         } else {
             platform::Prefs::DeleteKey("ConsentGiven");
         }
-        const std::size_t from = sandbox().loads().size();
+        const std::size_t from = AdMobLoads().size();
         CV_AdMob& admob = StartAdMob();
         EXPECT_EQ(admob.ConsentAvailable, stored == 1 ? 1 : 0);
-        ASSERT_EQ(sandbox().loads().size() - from, 3u) << "banner, interstitial and rewarded video at set-up";
-        for (std::size_t i = from; i < sandbox().loads().size(); ++i)
-            EXPECT_EQ(sandbox().loads()[i]->extras().at("npa"), npa);
+        const auto loads = AdMobLoads();
+        ASSERT_EQ(loads.size() - from, 3u) << "banner, interstitial and rewarded video at set-up";
+        for (std::size_t i = from; i < loads.size(); ++i) EXPECT_EQ(loads[i]->extras().at("npa"), npa);
         platform::Object::Destroy(admob.gameObject());
         Step(1);
     }
@@ -73,12 +81,12 @@ TEST_F(CV_AdMobTest, TestAdsUseGooglesSampleUnitsOnEveryPlatform) {
 TEST_F(CV_AdMobTest, WithoutARecordEveryKindSaysItsIdIsNull) {
     SharedUtils::Platform() = Platforms::Apple;
     CV_AdMob& admob = StartAdMob();
-    EXPECT_TRUE(sandbox().loads().empty());
+    EXPECT_TRUE(AdMobLoads().empty());
     for (const char* line : {"Coinvale: AdMob Banner Id is NULL", "Coinvale: AdMob Interstitial Id is NULL",
                              "Coinvale: AdMob Rewarded Video Id is NULL"})
         EXPECT_EQ(LinesWith(line).size(), 1u) << line;
     EXPECT_FALSE(admob.IsInterstitialAvailable());
-    EXPECT_EQ(LinesWith("Interstitial Id is NULL").size(), 2u) << "each readiness test tries again";
+    EXPECT_EQ(LinesWith("AdMob Interstitial Id is NULL").size(), 2u) << "each readiness test tries again";
 }
 
 TEST_F(CV_AdMobTest, AFailedLoadIsTriedAgainAfterADoublingWaitThatASuccessResets) {

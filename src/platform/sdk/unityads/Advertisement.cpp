@@ -79,7 +79,9 @@ void Advertisement::Load(const std::string& placementId) {
     SandboxAd& ad = State().ads.Replace(placementId, rewarded ? AdKind::Rewarded : AdKind::Interstitial);
     auto watched = std::make_shared<bool>(!rewarded);
     ad.listener.loaded = [placementId] { State().ready.Invoke(placementId); };
-    ad.listener.failedToLoad = [placementId](const std::string& error) { State().error.Invoke(placementId, error); };
+    ad.listener.failedToLoad = [placementId](const std::string& error) {
+        State().error.Invoke(placementId, error);
+    };
     ad.listener.opened = [placementId] { State().started.Invoke(placementId); };
     ad.listener.rewarded = [watched] { *watched = true; };
     ad.listener.closed = [placementId, watched] {

@@ -62,7 +62,9 @@ void Vungle::loadAd(const std::string& placementId) {
     SandboxAd& ad = State().ads.Replace(placementId, KindOf(placementId));
     auto completed = std::make_shared<AdFinishedEventArgs>();
     ad.listener.loaded = [placementId] { State().playable.Invoke(placementId, true); };
-    ad.listener.failedToLoad = [placementId](const std::string&) { State().playable.Invoke(placementId, false); };
+    ad.listener.failedToLoad = [placementId](const std::string&) {
+        State().playable.Invoke(placementId, false);
+    };
     ad.listener.opened = [placementId] { State().started.Invoke(placementId); };
     ad.listener.rewarded = [completed] { completed->IsCompletedView = true; };
     ad.listener.closed = [placementId, completed] { State().finished.Invoke(placementId, *completed); };

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "NetworksFixture.h"
+#include "ads/FullScreenAdPause.h"
+#include "platform/sdk/SandboxAd.h"
+
+using namespace VantrelInteractive::Coinvale;
+using platform::sdk::AdKind;
+using platform::sdk::AdOutcome;
+using IterationTypes = VantrelInteractive::Coinvale::IterationTypes;
+
+namespace {
+
+class MediationAcrossNetworksTest : public ads_testing::NetworksFixture {
+protected:
+    MediationAcrossNetworksTest() {
+        settings.UnityAds_Google = UnityAdsIDs("unity-game");
+        settings.Vungle_Google = VungleIDs("vungle-app", "vungle-interstitial", "vungle-rewarded");
+        settings.Leadbolt_Google = LeadboltIDs("leadbolt-key");
+    }
+
+    void Rewarded(std::vector<RewardedAdvertType> networks) {
+        settings.RewardedAdSequences = {
+            RewardedAdSequence(IterationTypes::Sequential, PlacementNames::LevelFailed, std::move(networks))};
+    }
+};
+
+}  // namespace
+
+TEST_F(MediationAcrossNetworksTest, WhenTheFirstTwoNetworksCannotFillTheThirdServesAndPays) {
+    sandbox().Script("AdMob", AdKind::Rewarded, AdOutcome::Fail("No fill"));
+    sandbox().Script("UnityAds", AdKind::Rewarded, AdOutcome::Fail("No fill"));
+    Rewarded({RewardedAdvertType::ADMOBREWARDEDVIDEO, RewardedAdvertType::UNITYADSREWARDEDVIDEO,
+              RewardedAdvertType::VUNGLEREWARDEDVIDEO});
+    Start<CV_NetworkAdapter>(AdNetwork::AdMob);
+    Coinvale::Instance()->ShowRewardedVideo(PlacementNames::LevelFailed);
+    Step(1);
+    ASSERT_NE(sandbox().Showing(), nullptr);
+    EXPECT_EQ(sandbox().Showing()->network(), "Vungle");
+    WatchToTheEnd();
+    EXPECT_EQ(rewards, std::vector<PlacementNames>{PlacementNames::LevelFailed});
+}
+
+TEST_F(MediationAcrossNetworksTest, ARewardedVideoIsAvailableWhenALaterNetworkIsReady) {
+    sandbox().Script("AdMob", AdKind::Rewarded, AdOutcome::Fail("No fill"));
+    Rewarded({RewardedAdvertType::ADMOBREWARDEDVIDEO, RewardedAdvertType::VUNGLEREWARDEDVIDEO});
+    Start<CV_NetworkAdapter>(AdNetwork::AdMob);
+    EXPECT_TRUE(Coinvale::Instance()->IsRewardedVideoAvailable(PlacementNames::LevelFailed));
+
+    CVSettings::GetRewardedAdSequences().front().NetworkList = {RewardedAdvertType::ADMOBREWARDEDVIDEO};
+    EXPECT_FALSE(Coinvale::Instance()->IsRewardedVideoAvailable(PlacementNames::LevelFailed));
+}
+
+TEST_F(MediationAcrossNetworksTest, EveryNetworkHoldsTheGameFromItsAdOpeningToItsClose) {
+    Start<CV_NetworkAdapter>(AdNetwork::AdMob);
+    const std::pair<InterstitialAdvertType, const char*> cases[] = {
+        {InterstitialAdvertType::UNITYADSVIDEOINTERSTITIAL, "UnityAds"},
+        {InterstitialAdvertType::VUNGLEVIDEOINTERSTITIAL, "Vungle"},
+        {InterstitialAdvertType::LEADBOLTSTATICNTERSTITIAL, "Leadbolt"},
+    };
+    for (const auto& [advert, network] : cases) {
+        SCOPED_TRACE(network);
+        CVSettings::GetInterstitialAdSequences() = {
+            InterstitialAdSequence(IterationTypes::Sequential, PlacementNames::PauseScreen, {advert})};
+        Coinvale::Instance()->ShowInterstitialAd(PlacementNames::PauseScreen);
+        Step(2);
+        ASSERT_NE(sandbox().Showing(), nullptr);
+        EXPECT_EQ(sandbox().Showing()->network(), network);
+        EXPECT_TRUE(FullScreenAdPause::Active());
+        sandbox().Close();
+        Step(1);
+        EXPECT_FALSE(FullScreenAdPause::Active());
+        StepSeconds(1.0);
+    }
+}
