@@ -6,11 +6,13 @@
 
 #include "FuzzWorkspace.h"
 #include "platform/native/LocalNotifications.h"
+#include "platform/ui/UiSystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& workspace = fuzzing::FuzzWorkspace::Get();
     workspace.Write("data/notifications.json", std::span(data, size));
     const auto engine = workspace.MakeEngine();
+    engine->Start<platform::UiSystem>();  // a notification due in the foreground shows a toast
     platform::LocalNotifications::Start(*engine);
     platform::LocalNotifications::SetClock([] { return platform::LocalNotifications::kLatestFireTime; });
     platform::LocalNotifications::scheduled();
