@@ -16,14 +16,6 @@ namespace {
 
 class VantrelAdsFetchTest : public crosspromo_testing::HouseAdsFixture {
 protected:
-    /// Replaces one key of a project on the server.
-    void SetProjectKey(const std::string& project, const std::string& key, const nlohmann::json& value) {
-        const auto file = content / "projects" / (project + ".json");
-        nlohmann::json record = nlohmann::json::parse(std::ifstream(file));
-        record[key] = value;
-        WriteContent("projects/" + project + ".json", record.dump());
-    }
-
     /// A promoted project with these ad files on the server (their bytes are the file names).
     void WritePromoted(int id, const nlohmann::json& ads,
                        const nlohmann::json& texts = nlohmann::json::array()) {

@@ -59,14 +59,6 @@ protected:
         coinvale = platform::GameObject::Create("Coinvale")->AddComponent<Coinvale::Coinvale>();
     }
 
-    /// Changes one key of project 1001 on the server.
-    void SetProjectKey(const std::string& key, const nlohmann::json& value) {
-        const auto file = content / "projects" / "1001.json";
-        nlohmann::json project = nlohmann::json::parse(std::ifstream(file));
-        project[key] = value;
-        WriteContent("projects/1001.json", project.dump());
-    }
-
     /// Runs the sync until every reply is in.
     void Sync() {
         platform::GameObject::Create("Sync")->AddComponent<Tavrik::TVK_Initializer>();
@@ -105,7 +97,7 @@ TEST_F(TVK_InitializerTest, TheServersRecordsAreLaidOverTheAssetsAndTheMediation
 }
 
 TEST_F(TVK_InitializerTest, AnEmptyProjectRecordTurnsNetworkAdsOnAndEverythingElseOff) {
-    SetProjectKey("Project", nlohmann::json::object());
+    SetProjectKey("1001", "Project", nlohmann::json::object());
     TVKSettings::Instance().EnableCrossPromo = true;
     TVKSettings::Instance().EnableTestAds = true;
     Sync();
@@ -129,7 +121,7 @@ class TVK_InitializerRefusalTest : public TVK_InitializerTest,
                                    public ::testing::WithParamInterface<RefusedRecord> {};
 
 TEST_P(TVK_InitializerRefusalTest, AppliesNothingSendsNoMoreButStartsTheMediation) {
-    SetProjectKey("Project", GetParam().record);
+    SetProjectKey("1001", "Project", GetParam().record);
     Sync();
     EXPECT_TRUE(log.Contains(GetParam().line));
     EXPECT_FALSE(TVKSettings::Instance().EnableAdvertisements);
@@ -156,14 +148,15 @@ TEST_F(TVK_InitializerTest, LevelFailedInAPlacementReplyIsNoError) {
 }
 
 TEST_F(TVK_InitializerTest, AnEmptyPlacementArrayRemovesEveryPlacement) {
-    SetProjectKey("Placements", nlohmann::json::array());
+    SetProjectKey("1001", "Placements", nlohmann::json::array());
     Sync();
     EXPECT_TRUE(TVKSettings::Instance().AdPlacement.empty());
     EXPECT_FALSE(TVKSettings::GetPlacementByName(PlacementNames::MainMenu).has_value());
 }
 
 TEST_F(TVK_InitializerTest, PlacementsNamingAnUnknownMemberAreNotApplied) {
-    SetProjectKey("Placements", {{{"Placement", "Credits"}, {"PlacementType", "Network"}, {"Use", 1}}});
+    SetProjectKey("1001", "Placements",
+                  {{{"Placement", "Credits"}, {"PlacementType", "Network"}, {"Use", 1}}});
     Sync();
     EXPECT_TRUE(log.Contains(
         "Tavrik: Project ad placements reply could not be read (unknown placement \"Credits\")"));
@@ -176,9 +169,10 @@ TEST_F(TVK_InitializerTest, NetworkRunsBecomeSequencesAndEveryKindIsReplaced) {
                               {"Adtype", adtype},       {"SortIndex", 0},
                               {"Network", network},     {"NetworkListId", list}};
     };
-    SetProjectKey("Networks", {row("MainMenu", 5, "ADMOBBANNER", 7), row("MainMenu", 1, "ADMOBBANNER", 7),
-                               row("MainMenu", 5, "UNITYADSBANNER", 7), row("LevelComplete", 4, "NONE", 8),
-                               row("PauseScreen", 5, "INMOBIBANNER", 9)});
+    SetProjectKey("1001", "Networks",
+                  {row("MainMenu", 5, "ADMOBBANNER", 7), row("MainMenu", 1, "ADMOBBANNER", 7),
+                   row("MainMenu", 5, "UNITYADSBANNER", 7), row("LevelComplete", 4, "NONE", 8),
+                   row("PauseScreen", 5, "INMOBIBANNER", 9)});
     CVSettings::Instance().InterstitialAdSequences = {
         {Coinvale::IterationTypes::Sequential, PlacementNames::MainMenu}};
     Sync();
@@ -196,7 +190,7 @@ TEST_F(TVK_InitializerTest, NetworkRunsBecomeSequencesAndEveryKindIsReplaced) {
 }
 
 TEST_F(TVK_InitializerTest, AnUdpBuildAsksForNoNetworkData) {
-    SetProjectKey("Platforms", {"Google", "UDP"});
+    SetProjectKey("1001", "Platforms", {"Google", "UDP"});
     TVKSettings::Instance().Platform = Platforms::UDP;
     Sync();
     EXPECT_TRUE(log.Contains(
@@ -219,8 +213,9 @@ TEST_F(TVK_InitializerTest, WithTheServerDownTheAssetsStayAndTheMediationStillSt
 TEST_F(TVK_InitializerTest, AScreenEnteredAgainDoesNotSyncAgain) {
     Sync();
     Sync();
-    const auto projectRequests = std::ranges::count_if(
-        ServerLog(), [](const std::string& line) { return line.find("/tvk/fetchproject.php") != std::string::npos; });
+    const auto projectRequests = std::ranges::count_if(ServerLog(), [](const std::string& line) {
+        return line.find("/tvk/fetchproject.php") != std::string::npos;
+    });
     EXPECT_EQ(projectRequests, 1);
 }
 

@@ -60,4 +60,12 @@ void AuthorsServerFixture::WriteContent(std::string_view relative, std::string_v
     std::ofstream(file, std::ios::binary) << text;
 }
 
+void AuthorsServerFixture::SetProjectKey(std::string_view project, const std::string& key,
+                                         const nlohmann::json& value) {
+    const std::string relative = "projects/" + std::string(project) + ".json";
+    nlohmann::json record = nlohmann::json::parse(std::ifstream(content / relative));
+    record[key] = value;
+    WriteContent(relative, record.dump());
+}
+
 }  // namespace testing_support

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "AuthorsServer.h"
 #include "platform/net/WebRequest.h"
 #include "support/EngineFixture.h"
@@ -30,6 +32,8 @@ protected:
     /// reply went out, so it can lag behind the reply a little.
     std::vector<std::string> ServerLog(std::size_t lines = 0);
     void WriteContent(std::string_view relative, std::string_view text);
+    /// Replaces one key of a project's record ("projects/<project>.json").
+    void SetProjectKey(std::string_view project, const std::string& key, const nlohmann::json& value);
     /// The server's base address, "http://127.0.0.1:PORT".
     std::string Address() const { return server_->Address(); }
 
