@@ -2,6 +2,7 @@
 
 #include "platform/object/ComponentRegistry.h"
 #include "showcase/ShowcaseCrowd.h"
+#include "showcase/ShowcaseHouseAd.h"
 #include "showcase/ShowcaseKeeper.h"
 #include "showcase/ShowcaseLaser.h"
 #include "showcase/ShowcaseList.h"
@@ -16,6 +17,7 @@ namespace app {
 
 void RegisterShowcaseComponents(platform::ComponentRegistry& registry) {
     registry.Register<ShowcaseTicker>("ShowcaseTicker");
+    registry.Register<ShowcaseHouseAd>("ShowcaseHouseAd");
     registry.Register<ShowcaseWanderer>("ShowcaseWanderer");
     registry.Register<ShowcaseKeeper>("ShowcaseKeeper");
     registry.Register<ShowcasePulse>("ShowcasePulse").Operation("OnPulse", &ShowcasePulse::OnPulse);
