@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <random>
+#include <string>
 
 #include "Game.h"
 #include "WindowedFixture.h"
@@ -27,7 +29,10 @@ public:
 
 TEST(NativeRun, AQuitEndsTheHeadlessRunAfterItsFrame) {
     testing_support::LogCapture quiet;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ricochet-native-run";
+    // Every worktree's suite may run this test at the same moment on the shared temporary folder: a fixed
+    // name would let one run delete the other's input script and data while it plays.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ricochet-native-run-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     // The showcase's Quit button, 110 × 56 at (398, 24) from the bottom left: down in frame 30, up in 31.
     std::ofstream(folder / "quit.txt") << "30 tap 453 52\n";
