@@ -2,8 +2,6 @@
 
 #include "Game.h"
 #include "core/GameManager.h"
-#include "platform/input/Camera.h"
-#include "platform/input/InputSystem.h"
 #include "platform/object/Template.h"
 
 namespace e2e {
@@ -11,7 +9,7 @@ namespace e2e {
 using namespace platform;
 using VantrelInteractive::Tavrik::TVK_GameController;
 
-LevelFixture::LevelFixture() : EngineFixture(GameAssets()) {
+LevelFixture::LevelFixture() : GroundTapFixture(GameAssets()) {
     app::RegisterAllComponents(registry);
     app::StartServices(engine());
 }
@@ -36,15 +34,6 @@ void LevelFixture::Build(int level) {
     controller->HideLevelBrief();
     control = controller->MainPlayer->GetComponent<Ricochet::CharacterController>();
     Step(2);
-}
-
-void LevelFixture::Tap(glm::vec3 ground) {
-    const glm::vec3 screen = Camera::main()->WorldToScreenPoint(ground);
-    auto& input = engine().Service<InputSystem>();
-    input.Feed(PointerEvent{PointerEvent::Kind::Down, 0, glm::vec2(screen)});
-    Step();
-    input.Feed(PointerEvent{PointerEvent::Kind::Up, 0, glm::vec2(screen)});
-    Step();
 }
 
 }  // namespace e2e

@@ -6,13 +6,13 @@
 
 #include "gameplay/controller/TVK_GameController.h"
 #include "gameplay/shooter/CharacterController.h"
-#include "support/EngineFixture.h"
+#include "support/GroundTapFixture.h"
 
 namespace e2e {
 
 /// The game's own content, components and services, and the gameplay scene on one level; taps go
 /// through the input service as a finger's would.
-class LevelFixture : public testing_support::EngineFixture {
+class LevelFixture : public testing_support::GroundTapFixture {
 protected:
     LevelFixture();
 
@@ -20,7 +20,6 @@ protected:
     static std::string MapPath(int level);
     /// Level 1–10 of the gameplay scene, in play.
     void Build(int level);
-    void Tap(glm::vec3 ground);
     const VantrelInteractive::Tavrik::GameController::LevelData& record() const {
         return controller->Levels[controller->currentLevel - 1];
     }

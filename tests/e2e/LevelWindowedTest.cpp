@@ -96,7 +96,7 @@ TEST_F(LevelWindowedTest, ABounceShotDrawsTheAimLineOffTheWall) {
     control->SingleTapfunction();
     Step(5);
     LevelBot bot(
-        *control, [this](int frames) { Step(frames); }, [this](glm::vec3 at) { Tap(at); });
+        *control, [this](int frames) { Step(frames); }, [this](glm::vec3 at) { TapGround(at); });
     ASSERT_TRUE(bot.AimAtAnEnemy());
     Step(2);
     const Image image = Capture("bounce.png");

@@ -27,7 +27,7 @@ TEST_P(LevelsTest, EveryLevelBuildsItsNavigationMeshAndIsWonByMovesAndShots) {
     engine().Service<NavigationSystem>().EnsureMesh();
     ASSERT_NE(engine().Service<NavigationSystem>().mesh(), nullptr);
     LevelBot bot(
-        *control, [this](int frames) { Step(frames); }, [this](glm::vec3 at) { Tap(at); });
+        *control, [this](int frames) { Step(frames); }, [this](glm::vec3 at) { TapGround(at); });
     const int enemies = record().LevelsEnemies;
     const double seconds = record().Minutes * 60 + record().Seconds;
     EXPECT_TRUE(bot.KillEveryEnemy(seconds)) << bot.shots() << " shots, " << bot.moves() << " moves";

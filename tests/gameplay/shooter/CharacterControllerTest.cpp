@@ -22,8 +22,8 @@ protected:
     }
 
     void DoubleTap(glm::vec3 ground) {
-        Tap(ground);
-        Tap(ground);
+        TapGround(ground);
+        TapGround(ground);
     }
 
     bool Param(const char* name) const { return control->GetComponent<Animator>()->GetBool(name); }
@@ -66,7 +66,7 @@ TEST_F(CharacterControllerTest, OnlyATapCountOfTwoActs) {
     DoubleTap(far);
     ASSERT_TRUE(popUp->activeSelf());
     popUp->SetActive(false);
-    Tap(far);  // the third tap of the chain
+    TapGround(far);  // the third tap of the chain
     EXPECT_FALSE(popUp->activeSelf()) << "a triple tap neither moves nor refuses";
 }
 
@@ -79,7 +79,7 @@ TEST_F(CharacterControllerTest, TheStanceShowsTheGunUntilADoubleTapAndASingleTou
     EXPECT_FALSE(control->DragBtn->enabled());
     Step();
     EXPECT_TRUE(gunObject().activeSelf()) << "standing keeps the stance";
-    Tap({3, 0, 3});
+    TapGround({3, 0, 3});
     EXPECT_TRUE(control->DragBtn->enabled());
     DoubleTap({0, 0, 30});
     EXPECT_FALSE(control->canShoot) << "even a refused double tap leaves the stance";

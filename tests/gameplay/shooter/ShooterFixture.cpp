@@ -6,7 +6,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/input/Camera.h"
-#include "platform/input/InputSystem.h"
 #include "platform/nav/NavMeshArea.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -37,7 +36,7 @@ constexpr const char* kAnimations = R"({
 
 // The game's own assets and every component: the game manager, made on first use, brings the fader and
 // the mediation object with it.
-ShooterFixture::ShooterFixture() : EngineFixture(GameAssets()) {
+ShooterFixture::ShooterFixture() : GroundTapFixture(GameAssets()) {
     app::RegisterAllComponents(registry);
     app::StartServices(engine());
     auto& game = GameManager::Instance();
@@ -151,15 +150,6 @@ Ricochet::CharacterController* ShooterFixture::Player(glm::vec3 at) {
     control->ShortPathPopUp.Reset(popUp);
     control->DragBtn.Reset(GameObject::Create("Drag")->AddComponent<UiImage>());
     return control;
-}
-
-void ShooterFixture::Tap(glm::vec3 ground) {
-    const glm::vec3 screen = Camera::main()->WorldToScreenPoint(ground);
-    auto& input = engine().Service<InputSystem>();
-    input.Feed(PointerEvent{PointerEvent::Kind::Down, 0, glm::vec2(screen)});
-    Step();
-    input.Feed(PointerEvent{PointerEvent::Kind::Up, 0, glm::vec2(screen)});
-    Step();
 }
 
 }  // namespace shooter_test

@@ -8,13 +8,13 @@
 #include "gameplay/shooter/Gun.h"
 #include "gameplay/shooter/LaserControl.h"
 #include "platform/object/GameObject.h"
-#include "support/EngineFixture.h"
+#include "support/GroundTapFixture.h"
 
 namespace shooter_test {
 
 /// A small built-in level: a walkable floor, a camera looking straight down on it, the level
 /// controller, and helpers that place walls, enemies and the player and tap the ground.
-class ShooterFixture : public testing_support::EngineFixture {
+class ShooterFixture : public testing_support::GroundTapFixture {
 protected:
     static inline const platform::Color kNormalLook{1.0f, 0.0f, 0.0f, 1.0f};
     static inline const platform::Color kOnTargetLook{0.0f, 1.0f, 0.0f, 1.0f};
@@ -28,8 +28,6 @@ protected:
     platform::GameObject* Enemy(glm::vec3 at, bool brain = false);
     /// The player facing +z: controller, laser and aim line on one object, the gun a child.
     Ricochet::CharacterController* Player(glm::vec3 at);
-    /// Taps the floor point once (down this frame, up the next).
-    void Tap(glm::vec3 ground);
 
     Ricochet::LaserControl* laser() const { return player_->GetComponent<Ricochet::LaserControl>(); }
     Ricochet::Gun* gun() const { return player_->GetComponent<Ricochet::Gun>(); }

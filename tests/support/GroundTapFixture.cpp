@@ -1,0 +1,17 @@
+#include "support/GroundTapFixture.h"
+
+#include "platform/input/Camera.h"
+#include "platform/input/InputSystem.h"
+
+namespace testing_support {
+
+void GroundTapFixture::TapGround(glm::vec3 ground) {
+    const glm::vec2 screen(platform::Camera::main()->WorldToScreenPoint(ground));
+    auto& input = engine().Service<platform::InputSystem>();
+    input.Feed(platform::PointerEvent{platform::PointerEvent::Kind::Down, 0, screen});
+    Step();
+    input.Feed(platform::PointerEvent{platform::PointerEvent::Kind::Up, 0, screen});
+    Step();
+}
+
+}  // namespace testing_support
