@@ -48,6 +48,7 @@ protected:
     static bool Laser(Rgb c) { return c.r > 0.85f && c.g < 0.35f && c.b < 0.35f; }
     static bool OnTarget(Rgb c) { return c.r > 0.85f && c.g > 0.75f && c.b < 0.45f; }
     static bool Teal(Rgb c) { return c.g > c.r + 0.15f && c.b > c.r + 0.1f; }
+    static bool Card(Rgb c) { return c.r > 0.9f && c.g > 0.95f && c.b > 0.88f; }
 
     app::CommandLine options;
     std::unique_ptr<app::WindowedRun> window;
@@ -103,6 +104,15 @@ TEST_F(LevelWindowedTest, ABounceShotDrawsTheAimLineOffTheWall) {
     EXPECT_GE(control->GetComponent<Ricochet::LaserControl>()->lr->positionCount(), 3)
         << "one bounce at least";
     EXPECT_GT(Share(image, OnTarget), 0.0005f);
+}
+
+TEST_F(LevelWindowedTest, TheTutorialsFirstCardShowsOverItsBackdropWithTheTurnPadLifted) {
+    if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
+    Build(11);
+    StepSeconds(0.6);
+    const Image image = Capture("tutorial-card.png");
+    EXPECT_GT(Share(image, Card), 0.1f) << "the card";
+    EXPECT_LT(Share(image, Floor), 0.05f) << "the floor darkened behind the backdrop";
 }
 
 }  // namespace

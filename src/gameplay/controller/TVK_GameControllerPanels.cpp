@@ -101,7 +101,8 @@ void TVK_GameController::LoadNextLevel() {
     if (!BeginNavigation()) return;
     auto& game = GameManager::Instance();
     game.SessionStartScene = Scenes::LoadingScreen;
-    if (game.CurrentGameMode == GameMode::LevelMode && currentLevel != PlayableLevels) {
+    // A level past the playable ones (the tutorial) has no next level to go on to.
+    if (game.CurrentGameMode == GameMode::LevelMode && currentLevel < PlayableLevels) {
         ++game.CurrentLevel;
         LoadTarget(NextScene);
     } else {

@@ -13,7 +13,6 @@ using namespace platform;
 using VantrelInteractive::Tavrik::CurrencyTypes;
 using VantrelInteractive::Tavrik::TVK_GameController;
 using VantrelInteractive::Tavrik::GameController::LevelData;
-using VantrelInteractive::Tavrik::GameController::ObjectivesInfo;
 using VantrelInteractive::Tavrik::GameController::RewardData;
 using VantrelInteractive::Tavrik::GameController::RewardInfo;
 
@@ -24,12 +23,11 @@ void Record(LevelData& record, const LevelMap& map, const LevelBuilder::Built& b
     record.LevelObject.Reset(built.root);
     record.LevelBrief = map.brief;
     record.PrimaryPlayer.SpawnPoint.Reset(built.spawn);
-    record.Objectives.clear();
-    for (const std::string& instruction : map.objectives) {
-        ObjectivesInfo objective;
-        objective.Instruction = instruction;
-        record.Objectives.push_back(std::move(objective));
-    }
+    // The map says what each objective asks; markers and completion actions point at scene objects the
+    // map cannot name, so the scene's own entries keep them.
+    record.Objectives.resize(map.objectives.size());
+    for (std::size_t i = 0; i < map.objectives.size(); ++i)
+        record.Objectives[i].Instruction = map.objectives[i];
     record.EnableTimer = map.seconds.has_value();
     record.Minutes = map.seconds.value_or(0) / 60;
     record.Seconds = map.seconds.value_or(0) % 60;

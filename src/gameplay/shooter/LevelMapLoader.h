@@ -21,7 +21,8 @@ struct LevelMap;
 /// The gameplay scene's levels, from their text maps: on creation it expands every map into its own
 /// spot of the world and writes each level's record (brief, spawn point, objectives, time, rewards,
 /// enemy count) into the level controller, which must come after it in the scene so that it finds them
-/// when it sets the level up. On the first frame it hands the character in play to every enemy.
+/// when it sets the level up; an objective's marker and completion actions authored in the scene stay.
+/// On the first frame it hands the character in play to every enemy.
 class LevelMapLoader final : public platform::Behaviour {
 public:
     /// Levels lie this far apart along x, so no two can meet even while they all exist.
