@@ -13,7 +13,7 @@ namespace menus_testing {
 
 using nlohmann::json;
 
-MenuScreenFixture::ScreenFixture() {
+MenuScreenFixture::MenuScreenFixture() {
     platform::RegisterUiComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
     app::StartServices(engine());
@@ -31,7 +31,7 @@ void MenuScreenFixture::OpenScreen(std::string_view name, const json& objects) {
 }
 
 std::string MenuScreenFixture::SceneAfterFade() {
-    StepSeconds(1.0);
+    StepSeconds(2.0);
     return Scene();
 }
 

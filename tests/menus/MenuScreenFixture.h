@@ -20,7 +20,7 @@ protected:
     /// Writes `settings`, then loads a scene named `name` with the sound controller, a canvas "Canvas"
     /// and `objects`, and steps its first frame.
     void OpenScreen(std::string_view name, const nlohmann::json& objects);
-    /// The screen a fade opened: the name of the active scene once the fader has covered it.
+    /// The screen a fade opened: the name of the active scene once the fader has covered and uncovered.
     std::string SceneAfterFade();
     /// Starts the mediation library so that the ads facade takes requests.
     static void StartMediation();

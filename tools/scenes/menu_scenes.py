@@ -164,7 +164,7 @@ def level_selection():
     objects += button("Next Button", "Level UI", rect((1, 0), (1, 0), (1, 0), (-32, 32), (240, 72)), "Play", TEAL,
                       "Level Selection", "TVK_LevelSelection", "NextButton")
     objects.append(obj("Level Selection", None, {"type": "TVK_LevelSelection", "fields": {
-        "PreviousScene": "MainMenu", "NextScene": "GamePlay", "EnableLoadingScreen": True, "HighlightOffset": 6,
+        "PreviousScene": "MainMenu", "NextScene": "PlayerSelection", "EnableLoadingScreen": False, "HighlightOffset": 6,
         "EnableDynamicLabels": True, "EnableLevelInfo": True, "PlacementName": "LevelSelection",
         "LevelInfo": [
             "First shot: one enemy in the open. Aim and fire.",
