@@ -47,13 +47,13 @@ protected:
                          {"PlayLevel", "Play"},
                          {"NextPlayer", "Next"},
                          {"PreviousPlayer", "Previous"}};
-        json objects = {Entry("Selection", "",
-                              json::array({json{{"type", "TVK_PlayerSelection"},
-                                                {"fields",
-                                                 {{"Players", players},
-                                                  {"SelectionUI", ui},
-                                                  {"PreviousScene", "LevelSelection"},
-                                                  {"EnableLoadingScreen", false}}}}}))};
+        json objects = json::array({Entry("Selection", "",
+                                          json::array({json{{"type", "TVK_PlayerSelection"},
+                                                            {"fields",
+                                                             {{"Players", players},
+                                                              {"SelectionUI", ui},
+                                                              {"PreviousScene", "LevelSelection"},
+                                                              {"EnableLoadingScreen", false}}}}}))});
         for (const json& player : players)
             objects.push_back(Entry(player["PlayerName"].get<std::string>(), "", json::array()));
         for (const char* label : {"Name", "Info", "Coins", "Price"})
@@ -206,8 +206,8 @@ TEST_F(PlayerSelectionTest, WithoutCharacterLockingEveryCharacterPlaysAndNoneIsF
 }
 
 TEST_F(PlayerSelectionTest, ASingleCharacterCannotPageAndMismatchedBarsAreReported) {
-    players = {Player("Rook", "None")};
-    players[0]["Attributes"] = {70};
+    players = json::array({Player("Rook", "None")});
+    players[0]["Attributes"] = json::array({70});
     log.ExpectError("Quanitity of UI attribute fillbars and Player # 1 atrributes do not match !");
     OpenSelection();
     EXPECT_FALSE(Interactable("Previous"));

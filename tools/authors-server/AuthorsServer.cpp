@@ -93,7 +93,9 @@ AuthorsServer::AuthorsServer(std::filesystem::path content, LogSink log)
     server_.Post("/vantrelads/scripts/fetchcpadurl.php", route(&AuthorsServer::FetchAdFiles));
     server_.Get(std::string(kAdsPrefix) + ".*", route(&AuthorsServer::ServeAdFile));
     server_.Get(kRegionPath, route(&AuthorsServer::ServeRegion));
-    server_.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+    // Logged before the reply goes out, not after: a client holding its reply can count on the line being
+    // in the log already (the tests read the log as soon as their request completes).
+    server_.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         WriteLogLine(request, response);
     });
 }
