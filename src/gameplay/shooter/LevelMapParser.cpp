@@ -134,7 +134,8 @@ Outcome Reader::Time(std::string_view value, LevelMap& map) const {
     const auto seconds = colon == std::string_view::npos ? std::nullopt : ReadInt(value.substr(colon + 1));
     if (!minutes || !seconds || *minutes < 0 || *seconds < 0 || *seconds > 59)
         return At(value, "the time is minutes:seconds, like 1:30");
-    const int total = *minutes * 60 + *seconds;
+    // Minutes past the limit are refused before they are multiplied, so a long run of digits cannot overflow.
+    const int total = *minutes > kMaxSeconds / 60 ? kMaxSeconds + 1 : *minutes * 60 + *seconds;
     if (total < 1 || total > kMaxSeconds) return At(value, "the time must lie between 0:01 and 99:00");
     map.seconds = total;
     return std::nullopt;

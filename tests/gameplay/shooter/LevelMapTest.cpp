@@ -62,6 +62,7 @@ TEST(LevelMapParserTest, AMalformedMapIsRefusedWithItsFileLineAndColumn) {
         {"objective: Win\ncolour: red\nmap:\nPE\n", "M.txt:2:1: unknown key 'colour'"},
         {"objective: Win\ntime: 1:75\nmap:\nPE\n", "M.txt:2:7: the time is minutes:seconds"},
         {"objective: Win\ntime: 0:00\nmap:\nPE\n", "M.txt:2:7: the time must lie between"},
+        {"objective: Win\ntime: 272052136:4\nmap:\nPE\n", "M.txt:2:7: the time must lie between"},
         {"objective: Win\nreward: 60-40 5\nmap:\nPE\n", "M.txt:2:9: the band is two percentages"},
         {"objective: Win\nreward: 0-40 lots\nmap:\nPE\n", "M.txt:2:14: the amount is a whole number"},
         {"objective: Win\nfacing: up\nmap:\nPE\n", "M.txt:2:9: facing is north"},
