@@ -16,9 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const Ricochet::LevelMap& map = *result.map;
-    fuzzing::Require(map.Find('P').size() == 1 && map.EnemyCount() > 0, "a taken map has a spawn and an enemy");
-    fuzzing::Require(map.width() <= Ricochet::LevelMap::kMaxSide && map.height() <= Ricochet::LevelMap::kMaxSide,
-                     "a taken map keeps within its size limit");
+    fuzzing::Require(map.Find('P').size() == 1 && map.EnemyCount() > 0,
+                     "a taken map has a spawn and an enemy");
+    fuzzing::Require(
+        map.width() <= Ricochet::LevelMap::kMaxSide && map.height() <= Ricochet::LevelMap::kMaxSide,
+        "a taken map keeps within its size limit");
     const auto engine = workspace.MakeEngine();
     app::StartServices(*engine);
     Ricochet::LevelBuilder::Build(map, "Fuzzed", {0.0f, 0.0f, 0.0f}, "Ricochet/Characters/Enemy");

@@ -15,15 +15,15 @@ using VantrelInteractive::Tavrik::Scenes;
 using VantrelInteractive::Tavrik::TVK_LoadingScreen;
 
 std::string LoadingScene(const std::string& type) {
-    return ScreenFixture::ScreenScene(R"(
+    return ScreenFixture::ScreenScene(
+        R"(
       {"id": "Canvas", "components": [{"type": "Canvas"}]},
       {"id": "Bar", "name": "Bar", "parent": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
       {"id": "Fill", "parent": "Bar", "components": [{"type": "RectTransform"},
         {"type": "Image", "fields": {"type": "Filled", "fillAmount": 0.5}}]},
       {"id": "Icon", "name": "Icon", "parent": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
       {"id": "Loading", "components": [{"type": "TVK_LoadingScreen", "fields": {"DelayTime": 3, "LoadingType": ")" +
-                          type +
-                          R"(", "LoadingBar": "Bar", "LoadingBarFill": "Fill", "LoadingIcon": "Icon"}}]})");
+        type + R"(", "LoadingBar": "Bar", "LoadingBarFill": "Fill", "LoadingIcon": "Icon"}}]})");
 }
 
 class LoadingTest : public ScreenFixture {

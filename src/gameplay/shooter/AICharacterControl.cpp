@@ -13,8 +13,8 @@ namespace Ricochet {
 using namespace platform;
 using VantrelInteractive::Tavrik::GameManager;
 using VantrelInteractive::Tavrik::SoundType;
-using VantrelInteractive::Tavrik::TVK_SFXController;
 using VantrelInteractive::Tavrik::TVK_GameController;
+using VantrelInteractive::Tavrik::TVK_SFXController;
 
 void AICharacterControl::Start() {
     instance_.Reset(this);
