@@ -8,6 +8,8 @@ find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(glm CONFIG REQUIRED)
+# Header-only; its one translation unit per program is slow to compile, so only the command-line files use it.
+find_package(CLI11 CONFIG REQUIRED)
 
 # Bullet's CMake package links a library Debian does not ship; its pkg-config file is right.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET GLOBAL bullet)

@@ -2,10 +2,14 @@
 
 #include <charconv>
 
+#include "platform/cli/FlagParser.h"
 #include "platform/net/ServerAddress.h"
+#include "platform/storage/Application.h"
 
 namespace app {
 namespace {
+
+using platform::FlagParser;
 
 std::optional<std::uint64_t> ParseCount(const std::string& text) {
     std::uint64_t value = 0;
@@ -30,71 +34,113 @@ std::optional<platform::LogLevel> ParseLevel(const std::string& text) {
     return std::nullopt;
 }
 
-}  // namespace
-
-const char* CommandLine::Usage() {
-    return "usage: ricochet [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME] "
-           "[--server URL] [--region-url URL] [--input FILE] [--record FILE] [--portrait] "
-           "[--screenshot FRAME:FILE] [--log-level info|warning|error]";
+CLI::Validator WholeNumber() {
+    return FlagParser::Check([](const std::string& value) -> std::string {
+        return ParseCount(value) ? "" : "needs a whole number, not '" + value + "'";
+    });
 }
+
+/// An empty value would name no scene or file.
+CLI::Validator Named(const std::string& what) {
+    return FlagParser::Check(
+        [what](const std::string& value) { return value.empty() ? "needs " + what : ""; });
+}
+
+CLI::Validator WebAddress() {
+    return FlagParser::Check([](const std::string& value) -> std::string {
+        if (platform::ServerAddress::IsWebAddress(value)) return "";
+        return "needs an http:// or https:// address, not '" + value + "'";
+    });
+}
+
+void DeclareRunFlags(CLI::App& flags, CommandLine& options) {
+    flags.add_flag("--headless", options.headless,
+                   "No window or sound; a simulated clock of 1/60 s frames, no waiting");
+    flags.add_option("--frames", options.frames, "Stop after N frames with exit code 0")
+        ->type_name("N")
+        ->check(WholeNumber());
+    flags
+        .add_option("--data-dir", options.dataDir,
+                    "Preferences and saved progress ($XDG_DATA_HOME: ~/.local/share)")
+        ->type_name("DIR")
+        ->default_str("$XDG_DATA_HOME/VantrelInteractive/Ricochet");
+    flags.add_option("--assets", options.assets, "The content folder")
+        ->type_name("DIR")
+        ->capture_default_str();
+    flags.add_option("--scene", options.scene, "Start in the content folder's Scenes/NAME.json")
+        ->type_name("NAME")
+        ->capture_default_str()
+        ->check(Named("a scene name"));
+    flags.add_option("--server", options.server, "The publisher's server")
+        ->type_name("URL")
+        ->default_str(platform::ServerAddress::Base())
+        ->check(WebAddress());
+    flags.add_option("--region-url", options.regionUrl, "The consent step's region endpoint")
+        ->type_name("URL")
+        ->default_str(platform::ServerAddress::Region())
+        ->check(WebAddress());
+}
+
+void DeclareInputFlags(CLI::App& flags, CommandLine& options) {
+    flags.add_option("--input", options.input, "Replay a script of touches and key presses, by frame")
+        ->type_name("FILE")
+        ->check(Named("a file name"));
+    flags
+        .add_option("--record", options.record, "Write the window's touches and key presses as such a script")
+        ->type_name("FILE")
+        ->check(Named("a file name"));
+}
+
+void DeclareWindowFlags(CLI::App& flags, CommandLine& options) {
+    flags.add_flag("--portrait", options.portrait, "A 720 x 1280 screen, held upright, not 1280 x 720");
+    flags
+        .add_option_function<std::string>(
+            "--screenshot",
+            [&options](const std::string& value) {
+                options.screenshot = ParseScreenshot(value);
+                if (!options.screenshot)
+                    FlagParser::Refuse("--screenshot",
+                                       "needs FRAME:FILE with a frame from 1, not '" + value + "'");
+            },
+            "Write frame FRAME (counted from 1) as a PNG and run on")
+        ->type_name("FRAME:FILE");
+    flags
+        .add_option_function<std::string>(
+            "--log-level",
+            [&options](const std::string& value) {
+                const auto level = ParseLevel(value);
+                if (!level)
+                    FlagParser::Refuse("--log-level", "must be info, warning or error, not '" + value + "'");
+                options.logLevel = *level;
+            },
+            "The lowest level of log line written")
+        ->type_name("info|warning|error")
+        ->default_str("info");
+}
+
+// A headless run draws nothing, so a screenshot of it would be a failure passed off as a picture.
+void CheckWindowFlags(const CommandLine& options) {
+    if (options.headless && options.screenshot)
+        FlagParser::Refuse("--screenshot", "needs a window; leave out --headless");
+    if (options.headless && options.record)
+        FlagParser::Refuse("--record", "needs a window to record from; leave out --headless");
+}
+
+}  // namespace
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& flag = arguments[i];
-        if (flag == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (flag == "--portrait") {
-            options.portrait = true;
-            continue;
-        }
-        const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--assets" ||
-                                flag == "--scene" || flag == "--input" || flag == "--record" ||
-                                flag == "--server" || flag == "--region-url" || flag == "--screenshot" ||
-                                flag == "--log-level";
-        if (!takesValue) return {std::nullopt, "unknown option '" + flag + "'"};
-        if (i + 1 >= arguments.size()) return {std::nullopt, flag + " needs a value"};
-        const std::string& value = arguments[++i];
-        if (flag == "--frames") {
-            options.frames = ParseCount(value);
-            if (!options.frames) return {std::nullopt, "--frames needs a whole number, not '" + value + "'"};
-        } else if (flag == "--data-dir") {
-            options.dataDir = value;
-        } else if (flag == "--assets") {
-            options.assets = value;
-        } else if (flag == "--scene") {
-            if (value.empty()) return {std::nullopt, "--scene needs a scene name"};
-            options.scene = value;
-        } else if (flag == "--server" || flag == "--region-url") {
-            if (!platform::ServerAddress::IsWebAddress(value))
-                return {std::nullopt, flag + " needs an http:// or https:// address, not '" + value + "'"};
-            (flag == "--server" ? options.server : options.regionUrl) = value;
-        } else if (flag == "--input") {
-            if (value.empty()) return {std::nullopt, "--input needs a file name"};
-            options.input = value;
-        } else if (flag == "--record") {
-            if (value.empty()) return {std::nullopt, "--record needs a file name"};
-            options.record = value;
-        } else if (flag == "--screenshot") {
-            options.screenshot = ParseScreenshot(value);
-            if (!options.screenshot)
-                return {std::nullopt,
-                        "--screenshot needs FRAME:FILE with a frame from 1, not '" + value + "'"};
-        } else {
-            auto level = ParseLevel(value);
-            if (!level)
-                return {std::nullopt, "--log-level must be info, warning or error, not '" + value + "'"};
-            options.logLevel = *level;
-        }
-    }
-    // A headless run draws nothing, so a screenshot of it would be a failure passed off as a picture.
-    if (options.headless && options.screenshot)
-        return {std::nullopt, "--screenshot needs a window; leave out --headless"};
-    if (options.headless && options.record)
-        return {std::nullopt, "--record needs a window to record from; leave out --headless"};
-    return {options, {}};
+    FlagParser parser("ricochet", "Ricochet, a 3D shooter: the game, windowed or headless.",
+                      platform::Application::Version());
+    DeclareRunFlags(parser.flags(), options);
+    DeclareInputFlags(parser.flags(), options);
+    DeclareWindowFlags(parser.flags(), options);
+    parser.flags().footer(
+        "Exit codes: 0 at the end of --frames or on a quit; 1 for a scene, window or screenshot that fails;\n"
+        "2 for a refused command line or input script. README.md lists the input script's commands.");
+    auto outcome = parser.Parse(arguments, [&options] { CheckWindowFlags(options); });
+    if (!outcome.run) return {std::nullopt, std::move(outcome.output), outcome.exitCode};
+    return {options, {}, 0};
 }
 
 }  // namespace app

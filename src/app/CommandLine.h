@@ -9,7 +9,8 @@
 
 namespace app {
 
-/// The game's command line. Unknown flags and bad values are refused with a usage line.
+/// The game's command line. `--help` and `--version` answer instead of running; unknown flags and bad
+/// values are refused with a usage line.
 struct CommandLine {
     bool headless = false;
     std::optional<std::uint64_t> frames;  ///< stop after this many frames (exit code 0)
@@ -30,12 +31,12 @@ struct CommandLine {
 
     struct Result;
     static Result Parse(const std::vector<std::string>& arguments);
-    static const char* Usage();
 };
 
 struct CommandLine::Result {
-    std::optional<CommandLine> options;
-    std::string error;  ///< set when options is none
+    std::optional<CommandLine> options;  ///< the run to make; none when the game is not to run
+    std::string output;  ///< without options: the help or the version (exit code 0), or the refusal (2)
+    int exitCode = 0;
 };
 
 }  // namespace app

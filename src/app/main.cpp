@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = app::CommandLine::Parse(arguments);
     if (!parsed.options) {
-        std::fprintf(stderr, "ricochet: %s\n%s\n", parsed.error.c_str(), app::CommandLine::Usage());
-        return 2;
+        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
     }
     return app::RunGame(*parsed.options);
 }

@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "Game.h"
+#include "platform/storage/Application.h"
 
 using app::CommandLine;
 
@@ -14,7 +15,7 @@ TEST(CommandLine, ReadsEveryFlag) {
         {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a", "--scene", "Showcase",
          "--input", "moves.txt", "--log-level", "warning", "--server", "https://authors.example.com/",
          "--region-url", "http://127.0.0.1:9/region"});
-    ASSERT_TRUE(parsed.options) << parsed.error;
+    ASSERT_TRUE(parsed.options) << parsed.output;
     const CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120u);
@@ -30,7 +31,7 @@ TEST(CommandLine, ReadsEveryFlag) {
 TEST(CommandLine, ReadsTheWindowsFlags) {
     const auto parsed =
         CommandLine::Parse({"--portrait", "--screenshot", "120:C:/shots/menu.png", "--record", "played.txt"});
-    ASSERT_TRUE(parsed.options) << parsed.error;
+    ASSERT_TRUE(parsed.options) << parsed.output;
     EXPECT_TRUE(parsed.options->portrait);
     EXPECT_EQ(parsed.options->record, "played.txt");
     ASSERT_TRUE(parsed.options->screenshot);
@@ -49,36 +50,73 @@ TEST(CommandLine, DefaultsStartTheGameOnItsSplashScreen) {
     EXPECT_FALSE(parsed.options->screenshot);
 }
 
-TEST(CommandLine, RefusesUnknownFlagsAndBadValues) {
+TEST(CommandLine, ALaterValueOfAFlagReplacesAnEarlierOne) {
+    const auto parsed = CommandLine::Parse({"--scene", "Showcase", "--frames", "5", "--scene", "GamePlay"});
+    ASSERT_TRUE(parsed.options) << parsed.output;
+    EXPECT_EQ(parsed.options->scene, "GamePlay");
+    EXPECT_EQ(parsed.options->frames, 5u);
+}
+
+TEST(CommandLine, RefusesUnknownFlagsAndBadValuesNamingTheFlagAboveTheUsage) {
     struct Case {
         std::vector<std::string> arguments;
         const char* error;
     };
     const Case cases[] = {
-        {{"--fly"}, "unknown option '--fly'"},
-        {{"--frames"}, "--frames needs a value"},
-        {{"--frames", "ten"}, "whole number"},
-        {{"--frames", "-3"}, "whole number"},
-        {{"--log-level", "loud"}, "info, warning or error"},
-        {{"--scene", ""}, "needs a scene name"},
-        {{"--input"}, "--input needs a value"},
-        {{"--input", ""}, "--input needs a file name"},
-        {{"--screenshot", "shot.png"}, "FRAME:FILE"},
+        {{"--fly"}, "not expected: --fly"},
+        {{"Showcase"}, "not expected: Showcase"},
+        {{"--frames"}, "--frames: 1 required N missing"},
+        {{"--frames", "ten"}, "--frames: needs a whole number, not 'ten'"},
+        {{"--frames", "-3"}, "--frames: needs a whole number"},
+        {{"--frames", "99999999999999999999999"}, "--frames: needs a whole number"},
+        {{"--log-level", "loud"}, "--log-level: must be info, warning or error, not 'loud'"},
+        {{"--scene", ""}, "--scene: needs a scene name"},
+        {{"--input"}, "--input: 1 required FILE missing"},
+        {{"--input", ""}, "--input: needs a file name"},
+        {{"--screenshot", "shot.png"}, "--screenshot: needs FRAME:FILE"},
         {{"--screenshot", "0:shot.png"}, "a frame from 1"},
-        {{"--screenshot", "12:"}, "FRAME:FILE"},
-        {{"--screenshot", "x:shot.png"}, "FRAME:FILE"},
-        {{"--headless", "--screenshot", "5:shot.png"}, "--screenshot needs a window"},
-        {{"--server", "ftp://authors.example.com"}, "--server needs an http:// or https:// address"},
-        {{"--server", "authors.example.com"}, "--server needs an http:// or https:// address"},
-        {{"--region-url", "http://"}, "--region-url needs an http:// or https:// address"},
-        {{"--record", ""}, "--record needs a file name"},
-        {{"--headless", "--record", "moves.txt"}, "--record needs a window"},
+        {{"--screenshot", "12:"}, "--screenshot: needs FRAME:FILE"},
+        {{"--screenshot", "x:shot.png"}, "--screenshot: needs FRAME:FILE"},
+        {{"--headless", "--screenshot", "5:shot.png"}, "--screenshot: needs a window"},
+        {{"--server", "ftp://authors.example.com"}, "--server: needs an http:// or https:// address"},
+        {{"--server", "authors.example.com"}, "--server: needs an http:// or https:// address"},
+        {{"--region-url", "http://"}, "--region-url: needs an http:// or https:// address"},
+        {{"--record", ""}, "--record: needs a file name"},
+        {{"--headless", "--record", "moves.txt"}, "--record: needs a window"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
         const auto parsed = CommandLine::Parse(c.arguments);
-        EXPECT_FALSE(parsed.options) << c.arguments.front();
-        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.exitCode, 2);
+        const std::string firstLine = parsed.output.substr(0, parsed.output.find('\n'));
+        EXPECT_TRUE(firstLine.starts_with("ricochet: ")) << firstLine;
+        EXPECT_NE(firstLine.find(c.error), std::string::npos) << firstLine;
+        EXPECT_NE(parsed.output.find("\nusage: ricochet [--help] [--version] [--headless]"),
+                  std::string::npos)
+            << parsed.output;
     }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerInsteadOfRunning) {
+    const auto help = CommandLine::Parse({"--frames", "3", "--help"});
+    EXPECT_FALSE(help.options);
+    EXPECT_EQ(help.exitCode, 0);
+    // The usage line lists every flag with the form of its value, however it wraps.
+    std::string usage = help.output.substr(0, help.output.find("\n\n", help.output.find("usage:")));
+    std::erase(usage, '\n');
+    for (const char* flag :
+         {"[--headless]", "[--frames N]", "[--data-dir DIR]", "[--assets DIR]", "[--scene NAME]",
+          "[--server URL]", "[--region-url URL]", "[--input FILE]", "[--record FILE]", "[--portrait]",
+          "[--screenshot FRAME:FILE]", "[--log-level info|warning|error]"})
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag << " in\n" << help.output;
+    EXPECT_NE(help.output.find("--scene NAME=SplashScreen"), std::string::npos)
+        << "defaults show in the help";
+
+    const auto version = CommandLine::Parse({"--version"});
+    EXPECT_FALSE(version.options);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "ricochet " + std::string(platform::Application::Version()) + "\n");
 }
 
 TEST(CommandLine, AnInputScriptThatCannotBeReadEndsTheRunWithCode2) {

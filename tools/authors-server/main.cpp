@@ -1,6 +1,5 @@
-// authors-server [--content DIR] [--host ADDR] [--port N]: the publisher's server on a content folder.
-// The first line printed names the address it listens on; SIGINT or SIGTERM stop it.
-#include <charconv>
+// authors-server [--help] [--version] [--content DIR] [--host ADDR] [--port N]: the publisher's server on
+// a content folder. The first line printed names the address it listens on; SIGINT or SIGTERM stop it.
 #include <csignal>
 #include <cstdio>
 #include <mutex>
@@ -8,10 +7,10 @@
 #include <string>
 
 #include "AuthorsServer.h"
+#include "platform/cli/FlagParser.h"
+#include "platform/storage/Application.h"
 
 namespace {
-
-constexpr const char* kUsage = "usage: authors-server [--content DIR] [--host ADDR] [--port N]";
 
 struct Options {
     std::string content = "assets/server";
@@ -19,39 +18,28 @@ struct Options {
     int port = RICOCHET_LOCAL_SERVER_PORT;
 };
 
-std::optional<int> ParsePort(const std::string& text) {
-    int port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc{} || end != text.data() + text.size() || port < 0 || port > 65535)
-        return std::nullopt;
-    return port;
-}
-
-/// The options, or none after printing why they are refused.
-std::optional<Options> Parse(int argc, char** argv) {
+/// The options, or none after printing the help, the version or why they are refused; `exitCode` is then
+/// the program's.
+std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc || (flag != "--content" && flag != "--host" && flag != "--port")) {
-            std::fprintf(stderr, "authors-server: %s '%s'\n%s\n",
-                         i + 1 >= argc ? "missing value or unknown option" : "unknown option", flag.c_str(),
-                         kUsage);
-            return std::nullopt;
-        }
-        const std::string value = argv[++i];
-        if (flag == "--content") options.content = value;
-        if (flag == "--host") options.host = value;
-        if (flag == "--port") {
-            const auto port = ParsePort(value);
-            if (!port) {
-                std::fprintf(stderr, "authors-server: --port needs 0 to 65535, not '%s'\n%s\n", value.c_str(),
-                             kUsage);
-                return std::nullopt;
-            }
-            options.port = *port;
-        }
-    }
-    return options;
+    platform::FlagParser parser("authors-server", "The publisher's server for Ricochet, on a content folder.",
+                                platform::Application::Version());
+    auto& flags = parser.flags();
+    flags.add_option("--content", options.content, "The content folder")
+        ->type_name("DIR")
+        ->capture_default_str();
+    flags.add_option("--host", options.host, "The address to listen on")
+        ->type_name("ADDR")
+        ->capture_default_str();
+    flags.add_option("--port", options.port, "The port to listen on, up to 65535; 0 takes a free one")
+        ->type_name("N")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535).description(""));
+    const auto outcome = parser.Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (outcome.run) return options;
+    std::fputs(outcome.output.c_str(), outcome.exitCode == 0 ? stdout : stderr);
+    exitCode = outcome.exitCode;
+    return std::nullopt;
 }
 
 /// Stops the process's signals from ending it abruptly: the main thread waits for them instead.
@@ -67,8 +55,9 @@ sigset_t BlockStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = Parse(argc, argv);
-    if (!options) return 2;
+    int exitCode = 0;
+    const auto options = Parse(argc, argv, exitCode);
+    if (!options) return exitCode;
     const auto& [content, host, port] = *options;
 
     authors_server::ContentFolder folder(content);

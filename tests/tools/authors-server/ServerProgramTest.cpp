@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AuthorsServerFixture.h"
+#include "platform/storage/Application.h"
 
 extern char** environ;
 
@@ -89,17 +90,28 @@ TEST_F(ServerProgramTest, BadFlagsAndAFolderWithoutContentAreRefused) {
         int exitCode;
     };
     const Case cases[] = {
-        {{"--port", "70000"}, 2},
-        {{"--port", "eighty"}, 2},
-        {{"--bogus", "1"}, 2},
-        {{"--content"}, 2},
-        {{"--content", dataDir().string(), "--port", "0"}, 1},
+        {{"--port", "70000"}, 2}, {{"--port", "eighty"}, 2},
+        {{"--bogus", "1"}, 2},    {{"--content"}, 2},
+        {{"--port", "-1"}, 2},    {{"--content", dataDir().string(), "--port", "0"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
         ServerProcess server(c.arguments);
         EXPECT_EQ(server.Wait(), c.exitCode);
     }
+}
+
+TEST_F(ServerProgramTest, HelpAndVersionAnswerWithoutServing) {
+    ServerProcess version({"--version"});
+    EXPECT_EQ(version.FirstLine(), "authors-server " + std::string(platform::Application::Version()));
+    EXPECT_EQ(version.Wait(), 0);
+
+    ServerProcess help({"--help", "--port", "0"});
+    std::string usage;
+    for (int i = 0; i < 4 && usage.empty(); ++i)  // below the description
+        if (std::string line = help.FirstLine(); line.starts_with("usage: ")) usage = line;
+    EXPECT_EQ(usage, "usage: authors-server [--help] [--version] [--content DIR] [--host ADDR] [--port N]");
+    EXPECT_EQ(help.Wait(), 0);
 }
 
 }  // namespace
