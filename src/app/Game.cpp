@@ -10,7 +10,6 @@
 #include "gameplay/controller/RegisterControllerComponents.h"
 #include "gameplay/shooter/RegisterShooterComponents.h"
 #include "menus/RegisterMenusComponents.h"
-#include "project/sync/RegisterSyncComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioComponents.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/video/VideoComponents.h"
+#include "project/sync/RegisterSyncComponents.h"
 #include "showcase/ShowcaseComponents.h"
 
 namespace app {
@@ -47,11 +47,13 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 
-int RunHeadless(Engine& engine, const CommandLine& options) {
+int RunHeadless(Engine& engine, const CommandLine& options, const FrameWatch& watch) {
     std::uint64_t frame = 0;
-    while ((!options.frames || frame < *options.frames) && !ApplicationExit::Requested()) {
+    bool more = true;
+    while (more && (!options.frames || frame < *options.frames) && !ApplicationExit::Requested()) {
         engine.Step(kHeadlessFrame);
         ++frame;
+        more = !watch || watch(engine);
     }
     std::printf(
         "ricochet: ran %llu frames headless (%.2f s of game time), ending in scene '%s' with %zu objects\n",
@@ -107,7 +109,7 @@ void StartServices(Engine& engine) {
     engine.Start<RenderSystem>();
 }
 
-int RunGame(const CommandLine& options) {
+int RunGame(const CommandLine& options, const FrameWatch& watch) {
     Log::SetMinimumLevel(options.logLevel);
     if (options.dataDir) DataFolder::Set(*options.dataDir);
     if (options.server) ServerAddress::SetBase(*options.server);
@@ -137,7 +139,7 @@ int RunGame(const CommandLine& options) {
     if (options.record && !(recorder = InputRecorder::Open(*options.record))) return 2;
     if (recorder)
         engine.Service<InputSystem>().Record([&recorder](const auto& step) { recorder->Append(step); });
-    const int ended = window ? window->Run() : RunHeadless(engine, options);
+    const int ended = window ? window->Run() : RunHeadless(engine, options, watch);
     return ended != 0 ? ended : ApplicationExit::Requested().value_or(0);
 }
 

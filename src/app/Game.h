@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "CommandLine.h"
 
 namespace platform {
@@ -16,7 +18,10 @@ void RegisterAllComponents(platform::ComponentRegistry& registry);
 /// started before it.
 void StartServices(platform::Engine& engine);
 
+/// Called after each frame of a headless run; false ends the run there, as its last frame would.
+using FrameWatch = std::function<bool(platform::Engine&)>;
+
 /// Runs the game as the command line says; returns the process exit code.
-int RunGame(const CommandLine& options);
+int RunGame(const CommandLine& options, const FrameWatch& watch = {});
 
 }  // namespace app
