@@ -52,6 +52,29 @@ TEST(NativeRun, AQuitEndsTheHeadlessRunAfterItsFrame) {
     EXPECT_NE(printed.find("ran 31 frames headless"), std::string::npos) << printed;
 }
 
+TEST(NativeRun, AFrameWatchEndsTheHeadlessRunAfterTheFrameItAnswersFalse) {
+    testing_support::LogCapture quiet;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ricochet-frame-watch-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder / "Scenes");
+    std::ofstream(folder / "Scenes" / "Empty.json") << R"({"objects": []})";
+    app::CommandLine options;
+    options.headless = true;
+    options.frames = 100;
+    options.scene = "Empty";
+    options.assets = folder.string();
+    options.dataDir = (folder / "data").string();
+
+    int watched = 0;
+    testing::internal::CaptureStdout();
+    const int code = app::RunGame(options, [&watched](Engine&) { return ++watched < 3; });
+    const std::string printed = testing::internal::GetCapturedStdout();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(watched, 3);
+    EXPECT_NE(printed.find("ran 3 frames headless"), std::string::npos) << printed;
+}
+
 class NativeWindowed : public WindowedFixture {
 protected:
     NativeWindowed() { registry.Register<QuitInFrame>("QuitInFrame"); }
