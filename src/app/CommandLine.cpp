@@ -91,7 +91,8 @@ void DeclareInputFlags(CLI::App& flags, CommandLine& options) {
         ->check(Named("a file name"));
 }
 
-void DeclareWindowFlags(CLI::App& flags, CommandLine& options) {
+// What the run shows and writes.
+void DeclareOutputFlags(CLI::App& flags, CommandLine& options) {
     flags.add_flag("--portrait", options.portrait, "A 720 x 1280 screen, held upright, not 1280 x 720");
     flags
         .add_option_function<std::string>(
@@ -134,7 +135,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
                       platform::Application::Version());
     DeclareRunFlags(parser.flags(), options);
     DeclareInputFlags(parser.flags(), options);
-    DeclareWindowFlags(parser.flags(), options);
+    DeclareOutputFlags(parser.flags(), options);
     parser.flags().footer(
         "Exit codes: 0 at the end of --frames or on a quit; 1 for a scene, window or screenshot that fails;\n"
         "2 for a refused command line or input script. README.md lists the input script's commands.");

@@ -9,18 +9,19 @@ constexpr std::size_t kUsageWidth = 100;
 
 /// "[--flag VALUE]" for each flag in the order they were declared, wrapped under the program's name.
 std::string UsageOf(const CLI::App& app, const std::string& program) {
-    std::string usage = "usage: " + program, line = usage;
-    const std::string indent(usage.size(), ' ');
+    std::string usage = "usage: " + program;
+    const std::size_t indent = usage.size();
+    std::size_t lineLength = usage.size();
     for (const CLI::Option* option : app.get_options()) {
         std::string item = "[" + option->get_name();
         if (option->get_expected_max() != 0) item += " " + option->get_type_name();
         item += "]";
-        if (line.size() + 1 + item.size() > kUsageWidth) {
-            usage += "\n" + indent;
-            line = indent;
+        if (lineLength + 1 + item.size() > kUsageWidth) {
+            usage += "\n" + std::string(indent, ' ');
+            lineLength = indent;
         }
         usage += " " + item;
-        line += " " + item;
+        lineLength += 1 + item.size();
     }
     return usage + "\n";
 }
