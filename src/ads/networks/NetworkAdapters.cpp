@@ -3,7 +3,11 @@
 #include <optional>
 
 #include "ads/CVSettings.h"
+#include "ads/networks/CV_AdColony.h"
 #include "ads/networks/CV_AdMob.h"
+#include "ads/networks/CV_AppLovin.h"
+#include "ads/networks/CV_InMobi.h"
+#include "ads/networks/CV_IronSource.h"
 #include "ads/networks/CV_Leadbolt.h"
 #include "ads/networks/CV_UnityAds.h"
 #include "ads/networks/CV_Vungle.h"
@@ -25,6 +29,10 @@ void Add(AdapterSet& adapters, platform::GameObject& owner, AdNetwork network, s
 AdapterSet NetworkAdapters::Create(platform::GameObject& owner) {
     AdapterSet adapters;
     Add<CV_AdMob>(adapters, owner, AdNetwork::AdMob, CVSettings::FetchAdMobAdsIDs());
+    Add<CV_AdColony>(adapters, owner, AdNetwork::AdColony, CVSettings::FetchAdColonyIDs());
+    Add<CV_AppLovin>(adapters, owner, AdNetwork::AppLovin, CVSettings::FetchAppLovinIDs());
+    Add<CV_InMobi>(adapters, owner, AdNetwork::InMobi, CVSettings::FetchInMobiIDs());
+    Add<CV_IronSource>(adapters, owner, AdNetwork::IronSource, CVSettings::FetchIronSourceIDs());
     Add<CV_Leadbolt>(adapters, owner, AdNetwork::Leadbolt, CVSettings::FetchLeadboltIDs());
     Add<CV_UnityAds>(adapters, owner, AdNetwork::UnityAds, CVSettings::FetchUnityAdsIDs());
     Add<CV_Vungle>(adapters, owner, AdNetwork::Vungle, CVSettings::FetchVungleIDs());

@@ -1,8 +1,17 @@
 #include "platform/sdk/PlacementAds.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/sdk/SandboxAd.h"
 
 namespace platform::sdk {
+
+AdKind PlacementAds::KindByName(std::string id) {
+    std::transform(id.begin(), id.end(), id.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return id.find("reward") != std::string::npos ? AdKind::Rewarded : AdKind::Interstitial;
+}
 
 SandboxAd& PlacementAds::Replace(const std::string& id, AdKind kind) {
     auto& held = ads_[id];

@@ -16,6 +16,10 @@ class PlacementAds {
 public:
     explicit PlacementAds(std::string network) : network_(std::move(network)) {}
 
+    /// For networks whose identifiers do not say their kind (Vungle's placements, AdColony's zones): a
+    /// rewarded one says "reward" in its name, as their dashboards name them; any other is an interstitial.
+    static AdKind KindByName(std::string id);
+
     /// A fresh ad for the identifier in place of the one held (which is destroyed); the caller fills in
     /// its listener and loads it.
     SandboxAd& Replace(const std::string& id, AdKind kind);

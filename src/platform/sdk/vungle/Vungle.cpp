@@ -1,8 +1,5 @@
 #include "platform/sdk/vungle/Vungle.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/object/Engine.h"
 #include "platform/sdk/AdSandbox.h"
 #include "platform/sdk/PlacementAds.h"
@@ -26,12 +23,6 @@ struct VungleState {
 
 VungleState& State() {
     return Engine::Current().Slot<VungleState>();
-}
-
-AdKind KindOf(std::string placementId) {
-    std::transform(placementId.begin(), placementId.end(), placementId.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return placementId.find("reward") != std::string::npos ? AdKind::Rewarded : AdKind::Interstitial;
 }
 
 }  // namespace
@@ -59,7 +50,7 @@ const std::string& Vungle::appId() {
 }
 
 void Vungle::loadAd(const std::string& placementId) {
-    SandboxAd& ad = State().ads.Replace(placementId, KindOf(placementId));
+    SandboxAd& ad = State().ads.Replace(placementId, PlacementAds::KindByName(placementId));
     auto completed = std::make_shared<AdFinishedEventArgs>();
     ad.listener.loaded = [placementId] { State().playable.Invoke(placementId, true); };
     ad.listener.failedToLoad = [placementId](const std::string&) {
