@@ -63,7 +63,8 @@ TEST_F(CoinvaleTest, StartUpLogsItsFiveStepsInOrderAndMarksItselfStartedFirst) {
     EXPECT_EQ(seen, steps);
     EXPECT_TRUE(coinvale.IsInitialized);
     for (const AdNetwork network :
-         {AdNetwork::AdMob, AdNetwork::Leadbolt, AdNetwork::UnityAds, AdNetwork::Vungle})
+         {AdNetwork::AdMob, AdNetwork::AdColony, AdNetwork::AppLovin, AdNetwork::InMobi,
+          AdNetwork::IronSource, AdNetwork::Leadbolt, AdNetwork::UnityAds, AdNetwork::Vungle})
         EXPECT_NE(coinvale.Adapter(network), nullptr) << platform::EnumName(network);
 
     log.Clear();

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "NetworksFixture.h"
+#include "ads/networks/CV_IronSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/sdk/ironsource/IronSource.h"
+#include "platform/storage/Prefs.h"
+
+using namespace VantrelInteractive::Coinvale;
+using platform::sdk::AdKind;
+using platform::sdk::AdOutcome;
+using platform::sdk::ironsource::IronSource;
+
+namespace {
+
+class CV_IronSourceTest : public ads_testing::NetworksFixture {
+protected:
+    CV_IronSourceTest() { settings.IronSource_Google = IronSourceIDs("iron-key"); }
+};
+
+}  // namespace
+
+TEST_F(CV_IronSourceTest, SetUpPassesConsentAndTheKeyAndLoadsEveryKind) {
+    platform::Prefs::SetInt("ConsentGiven", 1);
+    CV_IronSource& iron = Start<CV_IronSource>(AdNetwork::IronSource);
+    EXPECT_TRUE(IronSource::Agent().consent());
+    EXPECT_EQ(IronSource::Agent().appKey(), "iron-key");
+    ASSERT_TRUE(iron.eventsObject);
+    EXPECT_EQ(iron.eventsObject->name(), "IronSourceEventsPrefab");
+    EXPECT_TRUE(iron.isBannerLoaded);
+    EXPECT_TRUE(iron.IsInterstitialLoaded());
+    EXPECT_TRUE(iron.IsRewardedVideoLoaded()) << "the SDK loads its videos by itself";
+    EXPECT_EQ(sandbox().VisibleBanners(), 0) << "a loaded banner is hidden until shown";
+}
+
+TEST_F(CV_IronSourceTest, HidingABannerDestroysItAndLoadsAnother) {
+    CV_IronSource& iron = Start<CV_IronSource>(AdNetwork::IronSource);
+    ASSERT_TRUE(iron.ShowBanner());
+    EXPECT_EQ(sandbox().VisibleBanners(), 1);
+    iron.HideBanner();
+    EXPECT_EQ(sandbox().VisibleBanners(), 0);
+    EXPECT_FALSE(iron.isBannerLoaded);
+    StepSeconds(1.0);
+    EXPECT_TRUE(iron.isBannerLoaded);
+}
+
+TEST_F(CV_IronSourceTest, AVideoPaysOnceAndTheSdkLoadsTheNextAfterAFailureToo) {
+    sandbox().Script("IronSource", AdKind::Rewarded, AdOutcome::Fill());
+    sandbox().Script("IronSource", AdKind::Rewarded, AdOutcome::Fail("No fill"));
+    CV_IronSource& iron = Start<CV_IronSource>(AdNetwork::IronSource);
+    ASSERT_TRUE(iron.ShowRewardedVideo(PlacementNames::PauseScreen));
+    WatchToTheEnd();
+    sandbox().SendReward();
+    Step(1);
+    EXPECT_EQ(rewards, std::vector<PlacementNames>{PlacementNames::PauseScreen});
+    StepSeconds(1.0);
+    EXPECT_FALSE(iron.IsRewardedVideoAvailable()) << "the reload failed";
+    StepSeconds(2.5);
+    EXPECT_TRUE(iron.IsRewardedVideoAvailable()) << "asked again after the back-off";
+}
