@@ -14,6 +14,8 @@ struct AdListener {
     std::function<void()> closed;
     std::function<void()> rewarded;
     std::function<void(const std::string& error)> failedToShow;
+    /// A loaded ad has reached its expiry unshown; showing it now would show nothing.
+    std::function<void()> expired;
 };
 
 }  // namespace platform::sdk

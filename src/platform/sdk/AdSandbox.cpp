@@ -48,9 +48,29 @@ void AdSandbox::Poll() {
         if (ad && ad->loadGeneration_ == load.generation && ad->state_ == SandboxAd::State::Loading)
             Land(*ad);
     }
+    Expire(now);
     auto events = std::move(events_);
     events_.clear();
     for (auto& deliver : events) deliver();
+}
+
+// Only an ad still waiting to be shown from the same load expires: one shown, reloaded or destroyed
+// meanwhile has nothing left to lose.
+void AdSandbox::Expire(double now) {
+    std::vector<PendingLoad> due;
+    std::erase_if(expiries_, [&](const PendingLoad& expiry) {
+        if (expiry.due >= now && !expiry.ad.expired()) return false;
+        due.push_back(expiry);
+        return true;
+    });
+    for (const PendingLoad& expiry : due) {
+        auto ad = expiry.ad.lock();
+        if (!ad || ad->loadGeneration_ != expiry.generation || ad->state_ != SandboxAd::State::Loaded)
+            continue;
+        Post(*ad, [](SandboxAd& a) {
+            if (a.listener.expired) a.listener.expired();
+        });
+    }
 }
 
 void AdSandbox::CompletePendingLoads() {
@@ -74,6 +94,7 @@ void AdSandbox::Land(SandboxAd& ad) {
     if (outcome.fill) {
         ad.state_ = SandboxAd::State::Loaded;
         ad.loadedAt_ = Time::unscaledTime();
+        expiries_.push_back({ad.weak_from_this(), ad.loadGeneration_, ad.loadedAt_ + ad.expirySeconds_});
         Post(ad, [](SandboxAd& a) {
             if (a.listener.loaded) a.listener.loaded();
         });

@@ -26,9 +26,9 @@ class SandboxAd;
 class SandboxCreative;
 
 /// The simulation every sandboxed network SDK shares, one per engine: loads land after the profile's
-/// latency and fill or fail by its fill rate (or by a test's script), loaded ads expire, full-screen
-/// ads draw a test creative over the game and banners a strip at their edge. Ad events are queued and
-/// delivered on the main thread at the start of the next frame, as a phone SDK's callbacks are.
+/// latency and fill or fail by its fill rate (or by a test's script), loaded ads expire (and say so),
+/// full-screen ads draw a test creative over the game and banners a strip at their edge. Ad events are queued
+/// and delivered on the main thread at the start of the next frame, as a phone SDK's callbacks are.
 class AdSandbox {
 public:
     static constexpr std::size_t kLoadHistory = 128;
@@ -78,6 +78,7 @@ private:
 
     void Poll();
     void Land(SandboxAd& ad);
+    void Expire(double now);
     AdOutcome NextOutcome(const SandboxAd& ad);
     std::optional<std::string> ShowRefusal(const SandboxAd& ad);
     void ShowBanner(SandboxAd& ad, const std::string& label);
@@ -86,6 +87,7 @@ private:
     std::optional<SandboxProfile> profile_;
     std::mt19937 random_;
     std::vector<PendingLoad> pending_;
+    std::vector<PendingLoad> expiries_;  ///< loaded ads, due at their expiry
     std::vector<std::function<void()>> events_;
     std::map<Key, std::deque<AdOutcome>> scripted_;
     std::map<Key, std::string> failShow_;

@@ -19,6 +19,7 @@ struct AdColonyState {
     CallbackList<const InterstitialAd&> filled;
     CallbackList<const std::string&> notFilled;
     CallbackList<const InterstitialAd&> opened;
+    CallbackList<const InterstitialAd&> expiring;
     CallbackList<const InterstitialAd&> closed;
     CallbackList<const std::string&, bool, const std::string&, int> rewarded;
 };
@@ -29,22 +30,13 @@ AdColonyState& State() {
 
 }  // namespace
 
-InterstitialAd::InterstitialAd(std::shared_ptr<SandboxAd> ad) : ad_(std::move(ad)) {}
-
-const std::string& InterstitialAd::ZoneId() const {
-    return ad_->adUnit();
-}
-
-bool InterstitialAd::Expired() const {
-    return ad_->IsExpired();
-}
-
 void Ads::Configure(const std::string& appId, const AppOptions& options,
                     const std::vector<std::string>& zoneIds) {
     State().options = options;
     std::vector<Zone> zones;
     if (!appId.empty())
-        for (const std::string& id : zoneIds) zones.push_back({id});
+        for (const std::string& id : zoneIds)
+            if (!id.empty()) zones.push_back({id});
     AdSandbox::Current().Deliver([zones] { State().configured.Invoke(zones); });
 }
 
@@ -58,6 +50,7 @@ void Ads::RequestInterstitialAd(const std::string& zoneId) {
     ad.listener.loaded = [self] { State().filled.Invoke(self()); };
     ad.listener.failedToLoad = [zoneId](const std::string&) { State().notFilled.Invoke(zoneId); };
     ad.listener.opened = [self] { State().opened.Invoke(self()); };
+    ad.listener.expired = [self] { State().expiring.Invoke(self()); };
     ad.listener.closed = [self] { State().closed.Invoke(self()); };
     ad.listener.rewarded = [zoneId] { State().rewarded.Invoke(zoneId, true, "coins", 1); };
     ad.Load({{"gdprRequired", State().options.GdprRequired ? "1" : "0"},
@@ -82,6 +75,10 @@ CallbackList<const std::string&>& Ads::OnRequestInterstitialFailedWithZone() {
 
 CallbackList<const InterstitialAd&>& Ads::OnOpened() {
     return State().opened;
+}
+
+CallbackList<const InterstitialAd&>& Ads::OnExpiring() {
+    return State().expiring;
 }
 
 CallbackList<const InterstitialAd&>& Ads::OnClosed() {

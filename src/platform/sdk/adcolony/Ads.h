@@ -13,14 +13,14 @@ namespace platform::sdk::adcolony {
 
 /// The AdColony SDK: configured once with the app's zones, then asked for an ad of a zone, which it
 /// answers with the filled ad. A zone whose identifier says "reward" serves rewarded videos (as the
-/// dashboard names them); any other serves interstitials. An ad past its expiry says so through
-/// `Expired()`, which the app tests before showing it.
+/// dashboard names them); any other serves interstitials. A filled ad that reaches its expiry
+/// unshown is announced by `OnExpiring`, and says so through `Expired()` from then on.
 class Ads {
 public:
     static constexpr std::string_view kNetwork = "AdColony";
 
-    /// Answers with `OnConfigurationCompleted` on the next frame: the zones given, or none without an
-    /// application id.
+    /// Answers with `OnConfigurationCompleted` on the next frame: the zones given (an empty identifier
+    /// is no zone), or none without an application id.
     static void Configure(const std::string& appId, const AppOptions& options,
                           const std::vector<std::string>& zoneIds);
     static const AppOptions& options();
@@ -31,6 +31,8 @@ public:
     static CallbackList<const InterstitialAd&>& OnRequestInterstitial();
     static CallbackList<const std::string&>& OnRequestInterstitialFailedWithZone();
     static CallbackList<const InterstitialAd&>& OnOpened();
+    /// A filled ad reached its expiry unshown.
+    static CallbackList<const InterstitialAd&>& OnExpiring();
     static CallbackList<const InterstitialAd&>& OnClosed();
     /// Zone, success, reward name, amount.
     static CallbackList<const std::string&, bool, const std::string&, int>& OnRewardGranted();
