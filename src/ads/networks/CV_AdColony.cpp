@@ -5,6 +5,7 @@
 
 namespace VantrelInteractive::Coinvale {
 
+using platform::sdk::adcolony::AdOrientationType;
 using platform::sdk::adcolony::Ads;
 using platform::sdk::adcolony::AppOptions;
 using platform::sdk::adcolony::InterstitialAd;
@@ -22,6 +23,7 @@ void CV_AdColony::InitializeNetwork(std::optional<AdColonyIDs> IDs) {
     AppOptions options;
     options.GdprRequired = true;
     options.GdprConsentString = SharedUtils::GDPRConsent() ? "1" : "0";
+    options.AdOrientation = AdOrientationType::All;
     std::vector<std::string> zones{AdIDs.InterstitalZoneID};
     if (!AdIDs.RewardedZoneID.empty()) zones.push_back(AdIDs.RewardedZoneID);
     Ads::Configure(AdIDs.AppID, options, zones);
@@ -34,6 +36,7 @@ void CV_AdColony::SetupDelegates() {
     Ads::OnRequestInterstitial().Add(this, &CV_AdColony::OnAdAnswer);
     Ads::OnRequestInterstitialFailedWithZone().Add(this, &CV_AdColony::OnNoFill);
     Ads::OnOpened().Add(this, &CV_AdColony::OnOpened);
+    Ads::OnExpiring().Add(this, &CV_AdColony::OnExpiring);
     Ads::OnClosed().Add(this, &CV_AdColony::OnClosed);
     Ads::OnRewardGranted().Add(this, &CV_AdColony::OnRewardGranted);
 }
@@ -152,6 +155,11 @@ bool CV_AdColony::ShowRewardedVideo(Shared::PlacementNames Placement) {
 void CV_AdColony::OnOpened(const InterstitialAd& ad) {
     FullScreenOpened();
     SharedUtils::ShowMessage_CV("AdColony.Ads.OnOpened called");
+    if (ad.ZoneId() == AdIDs.InterstitalZoneID) RequestInterstitial();
+}
+
+void CV_AdColony::OnExpiring(const InterstitialAd& ad) {
+    SharedUtils::ShowMessage_CV("AdColony.Ads.OnExpiring called");
     if (ad.ZoneId() == AdIDs.InterstitalZoneID) RequestInterstitial();
 }
 

@@ -52,6 +52,7 @@ private:
     void OnAdAnswer(const platform::sdk::adcolony::InterstitialAd& ad);
     void OnNoFill(const std::string& zoneId);
     void OnOpened(const platform::sdk::adcolony::InterstitialAd& ad);
+    void OnExpiring(const platform::sdk::adcolony::InterstitialAd& ad);
     void OnClosed(const platform::sdk::adcolony::InterstitialAd& ad);
     void OnRewardGranted(const std::string& zoneId, bool success, const std::string& name, int amount);
     /// False when the zone is empty or the SDK is not configured yet (which set-up then repeats).

@@ -1,7 +1,6 @@
 #include "ads/networks/CV_InMobi.h"
 
 #include "ads/CVSettings.h"
-#include "platform/sdk/inmobi/InMobiPlugin.h"
 #include "project/SharedUtils.h"
 
 namespace VantrelInteractive::Coinvale {
@@ -10,14 +9,13 @@ using platform::sdk::inmobi::InMobiAd;
 using platform::sdk::inmobi::InMobiAdPosition;
 using platform::sdk::inmobi::InMobiBanner;
 using platform::sdk::inmobi::InMobiInterstitial;
-using platform::sdk::inmobi::InMobiPlugin;
 using platform::sdk::inmobi::InMobiRewarded;
 using Shared::SharedUtils;
 
 void CV_InMobi::InitializeNetwork(std::optional<InMobiIDs> IDs) {
     SharedUtils::ShowMessage_CV("Setting up InMobi !");
     AdIDs = IDs.value_or(InMobiIDs{});
-    InMobiPlugin plugin(AdIDs.AccountID);
+    plugin.emplace(AdIDs.AccountID);
     SetBannerSizeAndPosition();
     RequestInterstitial();
     RequestRewardedVideo();

@@ -13,6 +13,7 @@
 #include "platform/sdk/inmobi/InMobiAdPosition.h"
 #include "platform/sdk/inmobi/InMobiBanner.h"
 #include "platform/sdk/inmobi/InMobiInterstitial.h"
+#include "platform/sdk/inmobi/InMobiPlugin.h"
 #include "platform/sdk/inmobi/InMobiRewarded.h"
 
 namespace VantrelInteractive::Coinvale {
@@ -26,6 +27,7 @@ class CV_InMobi final : public CV_AdapterBase,
                         public IRewardedVideo {
 public:
     InMobiIDs AdIDs;
+    std::optional<platform::sdk::inmobi::InMobiPlugin> plugin;
     std::unique_ptr<platform::sdk::inmobi::InMobiBanner> bannerAd;
     std::unique_ptr<platform::sdk::inmobi::InMobiInterstitial> interstitialAd;
     std::unique_ptr<platform::sdk::inmobi::InMobiRewarded> rewardedAd;

@@ -18,15 +18,15 @@ void CV_IronSource::InitializeNetwork(std::optional<IronSourceIDs> IDs) {
     eventsObject.Reset(CreatePlugin("VantrelInteractive/Coinvale/IronSource/IronSourceEventsPrefab"));
     IronSource& agent = IronSource::Agent();
     agent.setConsent(SharedUtils::GDPRConsent());
-    RegisterHandlers();
     agent.init(AdIDs.AppKey);
     agent.validateIntegration();
+    RegisterHandlers();
     SetBannerSizeAndPosition();
     RequestBanner();
     RequestInterstitial();
 }
 
-// Registered before the SDK starts, so the rewarded video it loads at once is seen too.
+// The SDK's events come on a later frame, so the video it starts loading in `init` is seen too.
 void CV_IronSource::RegisterHandlers() {
     auto& events = IronSource::Agent().events;
     events.onBannerAdLoadedEvent.Add(this, &CV_IronSource::BannerLoaded);

@@ -11,9 +11,6 @@ constexpr NetworkRule kNever{};
 constexpr NetworkRule LoadedOrRequest(AdNetwork network) {
     return {network, Ready::Loaded, true};
 }
-constexpr NetworkRule LoadedOnly(AdNetwork network) {
-    return {network, Ready::Loaded, false};
-}
 constexpr NetworkRule Available(AdNetwork network) {
     return {network, Ready::Available, false};
 }
@@ -26,7 +23,8 @@ NetworkRule NetworkTable::For(BannerAdvertType advert) {
         case A::ADMOBBANNER:
             return LoadedOrRequest(AdNetwork::AdMob);
         case A::APPLOVINBANNER:
-            return LoadedOnly(AdNetwork::AppLovin);
+            // AppLovin loads no banner at set-up and none when shown, so a miss here is its only ask.
+            return LoadedOrRequest(AdNetwork::AppLovin);
         case A::FACEBOOKBANNER:
             return LoadedOrRequest(AdNetwork::FacebookAds);
         case A::INMOBIBANNER:

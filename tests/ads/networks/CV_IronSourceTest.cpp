@@ -5,11 +5,16 @@
 #include "platform/object/GameObject.h"
 #include "platform/sdk/ironsource/IronSource.h"
 #include "platform/storage/Prefs.h"
+#include "project/SharedUtils.h"
 
 using namespace VantrelInteractive::Coinvale;
 using platform::sdk::AdKind;
 using platform::sdk::AdOutcome;
 using platform::sdk::ironsource::IronSource;
+using platform::sdk::ironsource::IronSourceBannerPosition;
+using platform::sdk::ironsource::IronSourceBannerSize;
+using VantrelInteractive::Shared::Platforms;
+using VantrelInteractive::Shared::SharedUtils;
 
 namespace {
 
@@ -57,4 +62,56 @@ TEST_F(CV_IronSourceTest, AVideoPaysOnceAndTheSdkLoadsTheNextAfterAFailureToo) {
     EXPECT_FALSE(iron.IsRewardedVideoAvailable()) << "the reload failed";
     StepSeconds(2.5);
     EXPECT_TRUE(iron.IsRewardedVideoAvailable()) << "asked again after the back-off";
+}
+
+TEST_F(CV_IronSourceTest, AClosedInterstitialIsRequestedAgain) {
+    CV_IronSource& iron = Start<CV_IronSource>(AdNetwork::IronSource);
+    ASSERT_TRUE(iron.ShowInterstitial());
+    Step(1);
+    EXPECT_EQ(LinesWith("Requesting IronSource Interstitial.").size(), 1u) << "nothing asked for on opening";
+    sandbox().Close();
+    Step(1);
+    EXPECT_FALSE(iron.isInterstitialLoaded);
+    EXPECT_EQ(LinesWith("Requesting IronSource Interstitial.").size(), 2u);
+    StepSeconds(1.0);
+    EXPECT_EQ(LinesWith("Coinvale: IronSource: Interstitial Loaded.").size(), 2u);
+    EXPECT_TRUE(iron.IsInterstitialLoaded());
+    EXPECT_TRUE(rewards.empty());
+}
+
+TEST_F(CV_IronSourceTest, TheBannerTakesTheSizeAndEdgeOfTheSettings) {
+    struct Case {
+        BannerSizes size;
+        BannerPositions position;
+        IronSourceBannerSize bannerSize;
+        IronSourceBannerPosition bannerPosition;
+    };
+    const Case cases[] = {
+        {BannerSizes::STANDARD, BannerPositions::TOP, IronSourceBannerSize::BANNER,
+         IronSourceBannerPosition::TOP},
+        {BannerSizes::SMART, BannerPositions::BOTTOM, IronSourceBannerSize::SMART,
+         IronSourceBannerPosition::BOTTOM},
+    };
+    CV_IronSource& iron = Start<CV_IronSource>(AdNetwork::IronSource);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(platform::EnumName(c.size));
+        CVSettings::Instance().BannerSize = c.size;
+        CVSettings::Instance().BannerPosition = c.position;
+        iron.SetBannerSizeAndPosition();
+        EXPECT_EQ(iron.bannerSize, c.bannerSize);
+        EXPECT_EQ(iron.bannerPosition, c.bannerPosition);
+        iron.HideBanner();  // destroys and loads one at the new edge
+        StepSeconds(1.0);
+        ASSERT_TRUE(iron.ShowBanner());
+        ASSERT_EQ(LoadsOf("IronSource").back()->kind(), AdKind::Banner);
+        EXPECT_EQ(LoadsOf("IronSource").back()->atTop(), c.position == BannerPositions::TOP);
+    }
+}
+
+TEST_F(CV_IronSourceTest, WithoutARecordTheSdkStartsWithAnEmptyKeyAndSaysSo) {
+    SharedUtils::Platform() = Platforms::Apple;
+    CV_IronSource& iron = Start<CV_IronSource>(AdNetwork::IronSource);
+    EXPECT_EQ(IronSource::Agent().appKey(), "");
+    EXPECT_EQ(iron.AdIDs.AppKey, "");
+    EXPECT_TRUE(log.Contains("the app key is missing", platform::LogLevel::Warning));
 }

@@ -19,6 +19,11 @@ protected:
         settings.UnityAds_Google = UnityAdsIDs("unity-game");
         settings.Vungle_Google = VungleIDs("vungle-app", "vungle-interstitial", "vungle-rewarded");
         settings.Leadbolt_Google = LeadboltIDs("leadbolt-key");
+        settings.AdColony_Google = AdColonyIDs("adcolony-app", "adcolony-interstitial", "adcolony-rewarded");
+        settings.AppLovin_Google = AppLovinIDs("applovin-key");
+        settings.InMobi_Google =
+            InMobiIDs("inmobi-account", "inmobi-banner", "inmobi-interstitial", "inmobi-rewarded");
+        settings.IronSource_Google = IronSourceIDs("iron-key");
     }
 
     void Rewarded(std::vector<RewardedAdvertType> networks) {
@@ -43,6 +48,40 @@ TEST_F(MediationAcrossNetworksTest, WhenTheFirstTwoNetworksCannotFillTheThirdSer
     EXPECT_EQ(rewards, std::vector<PlacementNames>{PlacementNames::LevelFailed});
 }
 
+TEST_F(MediationAcrossNetworksTest, PastTwoNetworksThatCannotFillTheThirdServesAnInterstitialAndAVideo) {
+    sandbox().Script("IronSource", AdKind::Interstitial, AdOutcome::Fail("No fill"));
+    sandbox().Script("AdColony", AdKind::Interstitial, AdOutcome::Fail("No fill"));
+    sandbox().Script("AppLovin", AdKind::Rewarded, AdOutcome::Fail("No fill"));
+    sandbox().Script("InMobi", AdKind::Rewarded, AdOutcome::Fail("No fill"));
+    settings.InterstitialAdSequences = {InterstitialAdSequence(
+        IterationTypes::Sequential, PlacementNames::LevelComplete,
+        {InterstitialAdvertType::IRONSOURCEINTERSTITIAL, InterstitialAdvertType::ADCOLONYVIDEOINTERSTITIAL,
+         InterstitialAdvertType::INMOBIINTERSTITIAL})};
+    Rewarded({RewardedAdvertType::APPLOVINREWARDEDVIDEO, RewardedAdvertType::INMOBIREWARDEDVIDEO,
+              RewardedAdvertType::ADCOLONYREWARDEDVIDEO});
+    Start<CV_NetworkAdapter>(AdNetwork::AdMob);
+
+    Coinvale::Instance()->ShowInterstitialAd(PlacementNames::LevelComplete);
+    Step(1);
+    ASSERT_NE(sandbox().Showing(), nullptr);
+    EXPECT_EQ(sandbox().Showing()->network(), "InMobi");
+    EXPECT_EQ(
+        LinesWith("Failed to display at LevelComplete"),
+        (std::vector<std::string>{"Coinvale: (INTERSTITIAL) IRONSOURCEINTERSTITIAL Failed to display at "
+                                  "LevelComplete",
+                                  "Coinvale: (INTERSTITIAL) ADCOLONYVIDEOINTERSTITIAL Failed to display at "
+                                  "LevelComplete"}));
+    WatchToTheEnd();
+
+    Coinvale::Instance()->ShowRewardedVideo(PlacementNames::LevelFailed);
+    Step(1);
+    ASSERT_NE(sandbox().Showing(), nullptr);
+    EXPECT_EQ(sandbox().Showing()->network(), "AdColony");
+    EXPECT_EQ(sandbox().Showing()->kind(), AdKind::Rewarded);
+    WatchToTheEnd();
+    EXPECT_EQ(rewards, std::vector<PlacementNames>{PlacementNames::LevelFailed});
+}
+
 TEST_F(MediationAcrossNetworksTest, ARewardedVideoIsAvailableWhenALaterNetworkIsReady) {
     sandbox().Script("AdMob", AdKind::Rewarded, AdOutcome::Fail("No fill"));
     Rewarded({RewardedAdvertType::ADMOBREWARDEDVIDEO, RewardedAdvertType::VUNGLEREWARDEDVIDEO});
@@ -59,6 +98,10 @@ TEST_F(MediationAcrossNetworksTest, EveryNetworkHoldsTheGameFromItsAdOpeningToIt
         {InterstitialAdvertType::UNITYADSVIDEOINTERSTITIAL, "UnityAds"},
         {InterstitialAdvertType::VUNGLEVIDEOINTERSTITIAL, "Vungle"},
         {InterstitialAdvertType::LEADBOLTSTATICNTERSTITIAL, "Leadbolt"},
+        {InterstitialAdvertType::ADCOLONYVIDEOINTERSTITIAL, "AdColony"},
+        {InterstitialAdvertType::APPLOVINVIDEOINTERSTITIAL, "AppLovin"},
+        {InterstitialAdvertType::INMOBIINTERSTITIAL, "InMobi"},
+        {InterstitialAdvertType::IRONSOURCEINTERSTITIAL, "IronSource"},
     };
     for (const auto& [advert, network] : cases) {
         SCOPED_TRACE(network);

@@ -72,7 +72,7 @@ void AppLovin::SetSdkKey(const std::string& sdkKey) {
 
 void AppLovin::InitializeSdk() {
     State().initialized = true;
-    if (!Holds(kInterstitial)) PreloadInterstitial();
+    PreloadInterstitial();
 }
 
 void AppLovin::SetAdListener(const std::string& receiverName) {
@@ -100,6 +100,7 @@ void AppLovin::HideAd() {
 }
 
 void AppLovin::PreloadInterstitial() {
+    if (Holds(kInterstitial)) return;
     Load(kInterstitial, AdKind::Interstitial,
          {"LOADEDINTER", "LOADINTERFAILED", "DISPLAYEDINTER", "HIDDENINTER"});
 }

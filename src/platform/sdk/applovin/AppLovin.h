@@ -22,12 +22,14 @@ public:
     static void SetSdkKey(const std::string& sdkKey);
     /// Starts the SDK; once started it preloads an interstitial whenever it holds none.
     static void InitializeSdk();
+    /// Names the object the event texts are sent to; none reach the app before.
     static void SetAdListener(const std::string& receiverName);
 
     /// Shows the banner at a screen position, loading one first when none is loaded.
     static void ShowAd(float x, float y);
     static void HideAd();
 
+    /// Keeps an interstitial that is loading or loaded.
     static void PreloadInterstitial();
     static bool HasPreloadedInterstitial();
     static void ShowInterstitial();
