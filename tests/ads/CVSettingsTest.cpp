@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "AdsFixture.h"
+#include "ads/networks/NetworkTable.h"
 #include "platform/object/Json.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/FileSystem.h"
@@ -27,6 +29,18 @@ bool NamedByBuild(Brands brand) {
     std::string name = platform::EnumName(brand);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return platform::Application::Identifier().find(name) != std::string_view::npos;
+}
+
+// Every network choice of the kind that some adapter serves appears in one of the kind's sequences.
+template <class Sequence>
+void ExpectEveryServedChoiceIn(const std::vector<Sequence>& list) {
+    using Advert = std::decay_t<decltype(list.front().NetworkList.front())>;
+    std::set<Advert> used;
+    for (const auto& sequence : list) used.insert(sequence.NetworkList.begin(), sequence.NetworkList.end());
+    for (const auto& entry : EnumNames(Advert{})) {
+        if (NetworkTable::For(entry.value).ready == NetworkRule::ReadyTest::Never) continue;
+        EXPECT_TRUE(used.count(entry.value)) << entry.name << " serves in no sequence";
+    }
 }
 
 InterstitialAdSequence Interstitial(PlacementNames at, std::vector<InterstitialAdvertType> networks) {
@@ -188,6 +202,9 @@ TEST_F(CVSettingsTest, TheShippedAssetDefinesEveryPlacementOfEveryKindSoundly) {
     check(shipped.InterstitialAdSequences);
     check(shipped.RewardedAdSequences);
     EXPECT_EQ(walks.size(), 2u) << "both walks are used";
+    ExpectEveryServedChoiceIn(shipped.BannerAdSequences);
+    ExpectEveryServedChoiceIn(shipped.InterstitialAdSequences);
+    ExpectEveryServedChoiceIn(shipped.RewardedAdSequences);
     ASSERT_TRUE(shipped.AdMob_Google);
     EXPECT_EQ(shipped.AdMob_Google->InterstitalAdUnit, "ca-app-pub-3940256099942544/1033173712")
         << "a test unit";
