@@ -32,9 +32,22 @@ void CV_InMobi::SetBannerSizeAndPosition() {
     }
 }
 
-void CV_InMobi::WatchFullScreen(InMobiAd& ad, AdKind kind, void (CV_InMobi::*request)()) {
+bool CV_InMobi::CanRequest(const std::string& id, const char* nullLine, const char* requestLine) {
+    if (id.empty()) {
+        SharedUtils::ShowMessage_CV(nullLine);
+        return false;
+    }
+    SharedUtils::ShowMessage_CV(requestLine);
+    return true;
+}
+
+void CV_InMobi::WatchFullScreen(InMobiAd& ad, AdKind kind, const char* loadedLine,
+                                void (CV_InMobi::*request)()) {
     LoadStarted(kind);
-    ad.events().OnAdLoadSucceeded.Add(this, [this, kind] { LoadSucceeded(kind); });
+    ad.events().OnAdLoadSucceeded.Add(this, [this, kind, loadedLine] {
+        SharedUtils::ShowMessage_CV(loadedLine);
+        LoadSucceeded(kind);
+    });
     ad.events().OnAdLoadFailed.Add(this, [this, kind, request](const std::string&) {
         LoadFailed(kind, [this, request] { (this->*request)(); });
     });
@@ -45,11 +58,7 @@ void CV_InMobi::WatchFullScreen(InMobiAd& ad, AdKind kind, void (CV_InMobi::*req
 // A failed banner is asked for again after the back-off wait rather than at once: a network that
 // cannot fill would otherwise be asked twice a second for the whole run.
 void CV_InMobi::RequestBanner() {
-    if (AdIDs.BannerID.empty()) {
-        SharedUtils::ShowMessage_CV("InMobi Banner Id is NULL");
-        return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting InMobi Banner.");
+    if (!CanRequest(AdIDs.BannerID, "InMobi Banner Id is NULL", "Requesting InMobi Banner.")) return;
     LoadStarted(AdKind::Banner);
     bannerAd = std::make_unique<InMobiBanner>(AdIDs.BannerID, 320, 50, bannerPosition);
     bannerAd->events().OnAdLoadSucceeded.Add(this, [this] {
@@ -85,15 +94,11 @@ void CV_InMobi::HideBanner() {
 }
 
 void CV_InMobi::RequestInterstitial() {
-    if (AdIDs.InterstitalID.empty()) {
-        SharedUtils::ShowMessage_CV("InMobi Interstitial Id is NULL");
+    if (!CanRequest(AdIDs.InterstitalID, "InMobi Interstitial Id is NULL", "Requesting InMobi Interstitial."))
         return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting InMobi Interstitial.");
     interstitialAd = std::make_unique<InMobiInterstitial>(AdIDs.InterstitalID);
-    WatchFullScreen(*interstitialAd, AdKind::Interstitial, &CV_InMobi::RequestInterstitial);
-    interstitialAd->events().OnAdLoadSucceeded.Add(
-        this, [] { SharedUtils::ShowMessage_CV("InMobi: Interstitial Ad Loaded."); });
+    WatchFullScreen(*interstitialAd, AdKind::Interstitial, "InMobi: Interstitial Ad Loaded.",
+                    &CV_InMobi::RequestInterstitial);
     interstitialAd->events().OnAdDisplayed.Add(this, [this] {
         SharedUtils::ShowMessage_CV("InMobi: Interstitial Ad Displayed.");
         RequestInterstitial();
@@ -119,15 +124,12 @@ bool CV_InMobi::ShowInterstitial() {
 }
 
 void CV_InMobi::RequestRewardedVideo() {
-    if (AdIDs.RewardedVideoID.empty()) {
-        SharedUtils::ShowMessage_CV("InMobi Rewarded Video Id is NULL");
+    if (!CanRequest(AdIDs.RewardedVideoID, "InMobi Rewarded Video Id is NULL",
+                    "Requesting InMobi Rewarded Video."))
         return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting InMobi Rewarded Video.");
     rewardedAd = std::make_unique<InMobiRewarded>(AdIDs.RewardedVideoID);
-    WatchFullScreen(*rewardedAd, AdKind::Rewarded, &CV_InMobi::RequestRewardedVideo);
-    rewardedAd->events().OnAdLoadSucceeded.Add(
-        this, [] { SharedUtils::ShowMessage_CV("InMobi: Rewarded Video Loaded."); });
+    WatchFullScreen(*rewardedAd, AdKind::Rewarded, "InMobi: Rewarded Video Loaded.",
+                    &CV_InMobi::RequestRewardedVideo);
     rewardedAd->events().OnAdRewardActionCompleted.Add(this, [this] {
         if (ReportReward("InMobi: Rewarded Ad Shown.")) RequestRewardedVideo();
     });
