@@ -152,10 +152,13 @@ bool CV_AdColony::ShowRewardedVideo(Shared::PlacementNames Placement) {
     return true;
 }
 
+// A video on screen is spent: forgotten, it is asked for again by the next readiness test even when it
+// is skipped, which brings no reward and so no new request.
 void CV_AdColony::OnOpened(const InterstitialAd& ad) {
     FullScreenOpened();
     SharedUtils::ShowMessage_CV("AdColony.Ads.OnOpened called");
     if (ad.ZoneId() == AdIDs.InterstitalZoneID) RequestInterstitial();
+    if (ad.ZoneId() == AdIDs.RewardedZoneID) RewardedVideo.reset();
 }
 
 void CV_AdColony::OnExpiring(const InterstitialAd& ad) {

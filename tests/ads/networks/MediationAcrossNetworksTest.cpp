@@ -118,3 +118,34 @@ TEST_F(MediationAcrossNetworksTest, EveryNetworkHoldsTheGameFromItsAdOpeningToIt
         StepSeconds(1.0);
     }
 }
+
+TEST_F(MediationAcrossNetworksTest, AVideoSkippedBeforeItsEndPaysNothingAndAnotherIsReadySoon) {
+    Start<CV_NetworkAdapter>(AdNetwork::AdMob);
+    const std::pair<RewardedAdvertType, const char*> cases[] = {
+        {RewardedAdvertType::ADCOLONYREWARDEDVIDEO, "AdColony"},
+        {RewardedAdvertType::APPLOVINREWARDEDVIDEO, "AppLovin"},
+        {RewardedAdvertType::INMOBIREWARDEDVIDEO, "InMobi"},
+        {RewardedAdvertType::IRONSOURCEREWARDEDVIDEO, "IronSource"},
+    };
+    for (const auto& [advert, network] : cases) {
+        SCOPED_TRACE(network);
+        Rewarded({advert});
+        CVSettings::GetRewardedAdSequences() = settings.RewardedAdSequences;
+        Coinvale::Instance()->ShowRewardedVideo(PlacementNames::LevelFailed);
+        Step(2);
+        ASSERT_NE(sandbox().Showing(), nullptr);
+        EXPECT_EQ(sandbox().Showing()->network(), network);
+        EXPECT_TRUE(FullScreenAdPause::Active());
+        sandbox().Close();
+        Step(1);
+        EXPECT_FALSE(FullScreenAdPause::Active());
+        Coinvale::Instance()->IsRewardedVideoAvailable(PlacementNames::LevelFailed);
+        StepSeconds(1.0);
+        Coinvale::Instance()->ShowRewardedVideo(PlacementNames::LevelFailed);
+        Step(2);
+        EXPECT_NE(sandbox().Showing(), nullptr) << "another video plays";
+        sandbox().Close();
+        StepSeconds(1.0);
+    }
+    EXPECT_TRUE(rewards.empty());
+}
