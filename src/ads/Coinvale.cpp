@@ -28,6 +28,7 @@ using Shared::AdTypes;
 using Shared::PlacementNames;
 using Shared::SharedUtils;
 using Ready = NetworkRule::ReadyTest;
+using platform::sdk::AdKind;
 
 namespace {
 
@@ -41,12 +42,13 @@ struct BannerKind {
     using Advert = BannerAdvertType;
     using Api = IBanner;
     static constexpr AdTypes kType = AdTypes::BANNER;
+    static constexpr AdKind kKind = AdKind::Banner;
     static constexpr std::string_view kPrefix = "(BANNER) ";
     static constexpr std::string_view kMissing = "Data for Banner placement ";
     static const auto* Lookup(PlacementNames p) { return CVSettings::GetBannerAdSequenceByPlacement(p); }
     static bool Loaded(const Api& a) { return a.IsBannerLoaded(); }
     static bool Available(Api& a) { return a.IsBannerAvailable(); }
-    static void Show(Api& a, PlacementNames /*p*/) { a.ShowBanner(); }
+    static bool Show(Api& a, PlacementNames /*p*/) { return a.ShowBanner(); }
     static void Request(Api& a) { a.RequestBanner(); }
 };
 
@@ -54,6 +56,7 @@ struct InterstitialKind {
     using Advert = InterstitialAdvertType;
     using Api = IInterstitial;
     static constexpr AdTypes kType = AdTypes::INTERSTITIAL;
+    static constexpr AdKind kKind = AdKind::Interstitial;
     static constexpr std::string_view kPrefix = "(INTERSTITIAL) ";
     static constexpr std::string_view kMissing = "Data for Interstitial placement ";
     static const auto* Lookup(PlacementNames p) {
@@ -61,7 +64,7 @@ struct InterstitialKind {
     }
     static bool Loaded(const Api& a) { return a.IsInterstitialLoaded(); }
     static bool Available(Api& a) { return a.IsInterstitialAvailable(); }
-    static void Show(Api& a, PlacementNames /*p*/) { a.ShowInterstitial(); }
+    static bool Show(Api& a, PlacementNames /*p*/) { return a.ShowInterstitial(); }
     static void Request(Api& a) { a.RequestInterstitial(); }
 };
 
@@ -69,12 +72,13 @@ struct RewardedKind {
     using Advert = RewardedAdvertType;
     using Api = IRewardedVideo;
     static constexpr AdTypes kType = AdTypes::REWARDED;
+    static constexpr AdKind kKind = AdKind::Rewarded;
     static constexpr std::string_view kPrefix = "(REWARDED VIDEO) ";
     static constexpr std::string_view kMissing = "Data for Rewarded Video placement ";
     static const auto* Lookup(PlacementNames p) { return CVSettings::GetRewardedVideoSequenceByPlacement(p); }
     static bool Loaded(const Api& a) { return a.IsRewardedVideoLoaded(); }
     static bool Available(Api& a) { return a.IsRewardedVideoAvailable(); }
-    static void Show(Api& a, PlacementNames p) { a.ShowRewardedVideo(p); }
+    static bool Show(Api& a, PlacementNames p) { return a.ShowRewardedVideo(p); }
     static void Request(Api& a) { a.RequestRewardedVideo(); }
 };
 
@@ -82,12 +86,13 @@ struct NativeKind {
     using Advert = NativeAdvertType;
     using Api = INativeAd;
     static constexpr AdTypes kType = AdTypes::NATIVE;
+    static constexpr AdKind kKind = AdKind::Native;
     static constexpr std::string_view kPrefix = "(NATIVE AD) ";
     static constexpr std::string_view kMissing = "Data for NativeAd placement ";
     static const auto* Lookup(PlacementNames p) { return CVSettings::GetNativeAdSequenceByPlacement(p); }
     static bool Loaded(const Api& /*a*/) { return false; }
     static bool Available(Api& a) { return a.IsNativeAdAvailable(); }
-    static void Show(Api& a, PlacementNames /*p*/) { a.ShowNativeAd(); }
+    static bool Show(Api& a, PlacementNames /*p*/) { return a.ShowNativeAd(); }
     static void Request(Api& a) { a.RequestNativeAd(); }
 };
 
@@ -220,7 +225,8 @@ bool Coinvale::Display(typename Kind::Advert advert, PlacementNames Placement) {
     const bool ready = rule.ready == Ready::Always ||
                        (rule.ready == Ready::Loaded ? Kind::Loaded(*api) : Kind::Available(*api));
     if (ready) {
-        Kind::Show(*api, Placement);
+        // The walk counts the attempt as shown either way; the status tells whether the network took it.
+        if (Kind::Show(*api, Placement)) Adapter(rule.network)->Report(Kind::kKind, AdActivity::Shown);
         return true;
     }
     if (rule.requestWhenNotReady) Kind::Request(*api);

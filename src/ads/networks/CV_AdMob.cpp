@@ -58,6 +58,18 @@ void CV_AdMob::SetBannerSizeAndPosition() {
     }
 }
 
+platform::sdk::AdKind CV_AdMob::AdKindOf(Kind kind) {
+    switch (kind) {
+        case Kind::Banner:
+            return platform::sdk::AdKind::Banner;
+        case Kind::Interstitial:
+            return platform::sdk::AdKind::Interstitial;
+        case Kind::Rewarded:
+            break;
+    }
+    return platform::sdk::AdKind::Rewarded;
+}
+
 CV_AdMob::Retry& CV_AdMob::RetryOf(Kind kind) {
     switch (kind) {
         case Kind::Banner:
@@ -74,14 +86,18 @@ CV_AdMob::Retry& CV_AdMob::RetryOf(Kind kind) {
 // does nothing when its wait is over.
 void CV_AdMob::WatchLoad(platform::sdk::admob::AdEvents& events, Kind kind) {
     const int generation = ++RetryOf(kind).generation;
+    Report(AdKindOf(kind), AdActivity::Requested);
     events.OnAdLoaded.Add(this, [self = platform::Ref<CV_AdMob>(this), kind] {
-        if (self) self->RetryOf(kind).backoff.Reset();
+        if (!self) return;
+        self->RetryOf(kind).backoff.Reset();
+        self->Report(AdKindOf(kind), AdActivity::Loaded);
     });
-    events.OnAdFailedToLoad.Add(this, [self = platform::Ref<CV_AdMob>(this), kind,
-                                       generation](const std::string&) {
-        if (self)
+    events.OnAdFailedToLoad.Add(
+        this, [self = platform::Ref<CV_AdMob>(this), kind, generation](const std::string& error) {
+            if (!self) return;
+            self->Report(AdKindOf(kind), AdActivity::Failed, error);
             self->StartCoroutine(self->RetryLoad(kind, generation, self->RetryOf(kind).backoff.NextDelay()));
-    });
+        });
 }
 
 platform::Routine CV_AdMob::RetryLoad(Kind kind, int generation, double delay) {
@@ -243,6 +259,7 @@ void CV_AdMob::HandleRewardBasedVideoRewarded(const platform::sdk::admob::Reward
     if (!rewardPending_) return;
     rewardPending_ = false;
     SharedUtils::ShowMessage_CV("AdMob: Rewarded Video was completed.");
+    Report(platform::sdk::AdKind::Rewarded, AdActivity::Rewarded);
     if (auto* owner = GetComponent<Coinvale>()) owner->RewardedVideoCompleteCallBack(rewardPlacement);
     if (rewardVideoAd) rewardVideoAd->OnUserEarnedReward().Remove(this);
     RequestRewardedVideo();

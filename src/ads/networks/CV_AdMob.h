@@ -76,6 +76,7 @@ private:
         int generation = 0;
     };
 
+    static platform::sdk::AdKind AdKindOf(Kind kind);
     platform::sdk::admob::AdRequest Request() const;
     void WatchLoad(platform::sdk::admob::AdEvents& events, Kind kind);
     void WatchFullScreen(platform::sdk::admob::FullScreenAd& ad);

@@ -14,13 +14,16 @@ namespace VantrelInteractive::Coinvale {
 
 void CV_AdapterBase::LoadStarted(AdKind kind) {
     ++RetryOf(kind).generation;
+    Report(kind, AdActivity::Requested);
 }
 
 void CV_AdapterBase::LoadSucceeded(AdKind kind) {
     RetryOf(kind).backoff.Reset();
+    Report(kind, AdActivity::Loaded);
 }
 
-void CV_AdapterBase::LoadFailed(AdKind kind, std::function<void()> reload) {
+void CV_AdapterBase::LoadFailed(AdKind kind, std::function<void()> reload, std::string_view error) {
+    Report(kind, AdActivity::Failed, error);
     Retry& retry = RetryOf(kind);
     StartCoroutine(RetryAfter(kind, retry.generation, retry.backoff.NextDelay(), std::move(reload)));
 }
@@ -59,6 +62,7 @@ bool CV_AdapterBase::ReportReward(std::string_view line) {
     if (!rewardPending_) return false;
     rewardPending_ = false;
     Shared::SharedUtils::ShowMessage_CV(line);
+    Report(AdKind::Rewarded, AdActivity::Rewarded);
     if (auto* owner = GetComponent<Coinvale>()) owner->RewardedVideoCompleteCallBack(rewardPlacement);
     return true;
 }

@@ -29,8 +29,9 @@ protected:
     /// A new load of the kind has started: a retry waiting for an earlier one is dropped.
     void LoadStarted(AdKind kind);
     void LoadSucceeded(AdKind kind);
-    /// Calls `reload` after the kind's back-off wait unless another load of it starts first.
-    void LoadFailed(AdKind kind, std::function<void()> reload);
+    /// Calls `reload` after the kind's back-off wait unless another load of it starts first; `error` is
+    /// the SDK's text, where it gives one, for the network's status.
+    void LoadFailed(AdKind kind, std::function<void()> reload, std::string_view error = {});
 
     /// The SDK's opening and closing events of an interstitial or a rewarded video.
     static void FullScreenOpened();

@@ -84,11 +84,13 @@ void CV_Leadbolt::OnModuleCached(const std::string& module) {
     LoadSucceeded(module == kRewardModule ? AdKind::Rewarded : AdKind::Interstitial);
 }
 
-void CV_Leadbolt::OnModuleFailed(const std::string& module, const std::string& /*error*/) {
+void CV_Leadbolt::OnModuleFailed(const std::string& module, const std::string& error) {
     if (module == kRewardModule) {
-        LoadFailed(AdKind::Rewarded, [this] { RequestRewardedVideo(); });
+        LoadFailed(
+            AdKind::Rewarded, [this] { RequestRewardedVideo(); }, error);
     } else {
-        LoadFailed(AdKind::Interstitial, [this] { RequestInterstitial(); });
+        LoadFailed(
+            AdKind::Interstitial, [this] { RequestInterstitial(); }, error);
     }
 }
 

@@ -101,10 +101,11 @@ void CV_UnityAds::OnReady(const std::string& placementId) {
 }
 
 // The SDK loads by itself, but not again after a failure: the back-off asks it to.
-void CV_UnityAds::OnError(const std::string& placementId, const std::string& /*message*/) {
+void CV_UnityAds::OnError(const std::string& placementId, const std::string& message) {
     const AdKind kind = placementId == kVideo ? AdKind::Interstitial : AdKind::Rewarded;
     LoadStarted(kind);
-    LoadFailed(kind, [placementId] { Advertisement::Load(placementId); });
+    LoadFailed(
+        kind, [placementId] { Advertisement::Load(placementId); }, message);
 }
 
 void CV_UnityAds::OnStarted(const std::string& /*placementId*/) {

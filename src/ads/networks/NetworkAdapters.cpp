@@ -21,7 +21,10 @@ template <class Adapter, class IDs>
 void Add(AdapterSet& adapters, platform::GameObject& owner, AdNetwork network, std::optional<IDs> ids) {
     auto* adapter = owner.AddComponent<Adapter>();
     adapters[static_cast<std::size_t>(network)].Reset(adapter);
+    adapter->Network = network;
+    const bool hasIdentifiers = ids.has_value();
     adapter->InitializeNetwork(std::move(ids));
+    adapter->ReportInitialized(hasIdentifiers);
 }
 
 }  // namespace
