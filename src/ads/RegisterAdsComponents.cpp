@@ -1,5 +1,7 @@
 #include "ads/RegisterAdsComponents.h"
 
+#include "ads/CVDemo.h"
+#include "ads/CVDemoNetworkTable.h"
 #include "ads/Coinvale.h"
 #include "ads/ConsentDialogue.h"
 #include "platform/object/ComponentRegistry.h"
@@ -14,6 +16,12 @@ void RegisterAdsComponents(platform::ComponentRegistry& registry) {
         .Operation("AcceptConsentStatus", &ConsentDialogue::AcceptConsentStatus)
         .Operation("CloseConsentDialogue", &ConsentDialogue::CloseConsentDialogue)
         .Operation("OpenPrivacyURL", &ConsentDialogue::OpenPrivacyURL);
+    using Coinvale::CVDemo;
+    registry.Register<CVDemo>("CVDemo")
+        .Operation("ShowHouseAd", &CVDemo::ShowHouseAd)
+        .Operation("HideHouseAd", &CVDemo::HideHouseAd)
+        .Operation("ShowConsentDialogue", &CVDemo::ShowConsentDialogue);
+    registry.Register<Coinvale::CVDemoNetworkTable>("CVDemoNetworkTable");
 }
 
 }  // namespace VantrelInteractive

@@ -14,4 +14,12 @@ inline std::string ToLowerAscii(std::string_view text) {
     return lowered;
 }
 
+/// Upper-cases ASCII letters only, whatever the locale: enumerator names are ASCII.
+inline std::string ToUpperAscii(std::string_view text) {
+    std::string raised(text);
+    std::transform(raised.begin(), raised.end(), raised.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return raised;
+}
+
 }  // namespace VantrelInteractive::Shared

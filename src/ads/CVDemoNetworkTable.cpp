@@ -1,0 +1,124 @@
+#include "ads/CVDemoNetworkTable.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ads/Coinvale.h"
+#include "ads/networks/AdNetwork.h"
+#include "ads/networks/CV_NetworkAdapter.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
+#include "platform/object/Template.h"
+#include "platform/ui/Text.h"
+
+namespace VantrelInteractive::Coinvale {
+
+using platform::sdk::AdKind;
+
+namespace {
+
+constexpr std::array<std::pair<AdKind, std::string_view>, 4> kKindCells = {
+    {{AdKind::Banner, "Banner"},
+     {AdKind::Interstitial, "Interstitial"},
+     {AdKind::Rewarded, "Rewarded"},
+     {AdKind::Native, "Native"}}};
+
+constexpr std::string_view kGrey = "#8D99AE";
+constexpr std::string_view kGreen = "#52B788";
+constexpr std::string_view kRed = "#E63946";
+constexpr std::string_view kGold = "#E9C46A";
+
+std::string Coloured(std::string_view colour, std::string_view text) {
+    return "<color=" + std::string(colour) + ">" + std::string(text) + "</color>";
+}
+
+std::string Activity(const AdKindStatus& status) {
+    switch (status.Last) {
+        case AdActivity::None:
+            return Coloured(kGrey, "-");
+        case AdActivity::Requested:
+            return Coloured(kGrey, "loading");
+        case AdActivity::Loaded:
+            return Coloured(kGreen, "loaded");
+        case AdActivity::Failed:
+            return Coloured(kRed, status.Error.empty() ? "failed" : "failed: " + status.Error);
+        case AdActivity::Shown:
+            return Coloured(kGold, "shown");
+        case AdActivity::Rewarded:
+            return Coloured(kGold, "rewarded");
+    }
+    return {};
+}
+
+void SetCell(platform::GameObject& row, std::string_view cell, std::string text) {
+    platform::Transform* child = row.transform().Find(cell);
+    auto* label = child != nullptr ? child->gameObject()->GetComponent<platform::Text>() : nullptr;
+    if (label != nullptr) label->text = std::move(text);
+}
+
+/// The tally fits the narrow cell of a phone held upright: "2 shown", or for videos "1 of 2 paid".
+std::string Describe(const AdKindStatus& status, AdKind kind) {
+    std::string cell = Activity(status);
+    if (status.Shown == 0) return cell;
+    const std::string shown = std::to_string(status.Shown);
+    const std::string tally = kind == AdKind::Rewarded
+                                  ? std::to_string(status.Rewarded) + " of " + shown + " paid"
+                                  : shown + " shown";
+    return cell + "\n" + Coloured(kGrey, tally);
+}
+
+/// The set-up cell of a network whose adapter is `adapter` (none when not made) once the mediation has or
+/// has not started.
+std::string DescribeSetUp(const CV_NetworkAdapter* adapter, bool started) {
+    if (adapter == nullptr) return Coloured(kGrey, started ? "not built" : "waiting");
+    const NetworkStatus& status = adapter->Status();
+    if (!status.Initialized) return Coloured(kGrey, "setting up");
+    return status.HasIdentifiers ? Coloured(kGreen, "set up") : Coloured(kGold, "set up, no IDs");
+}
+
+}  // namespace
+
+void CVDemoNetworkTable::Start() {
+    const auto source = RowTemplate.Get();
+    if (!source || !Rows) return;
+    for (std::size_t n = 0; n < kAdNetworkCount; ++n) {
+        platform::GameObject* row = platform::Object::Instantiate(*source, &Rows->transform());
+        if (row == nullptr) return;
+        const std::string name = platform::EnumName(static_cast<AdNetwork>(n));
+        row->SetName(name);
+        SetCell(*row, "Network", name);
+        rows_.emplace_back(row);
+    }
+    Refresh();
+}
+
+void CVDemoNetworkTable::OnEnable() {
+    CV_NetworkAdapter::OnStatusChanged().Add(this, [this](const CV_NetworkAdapter&) { Refresh(); });
+}
+
+void CVDemoNetworkTable::OnDisable() {
+    CV_NetworkAdapter::OnStatusChanged().Remove(this);
+}
+
+// Every row, not just the reporting one: the first report of a start-up also tells which networks have
+// no adapter at all.
+void CVDemoNetworkTable::Refresh() {
+    const Coinvale* coinvale = Coinvale::Instance();
+    const bool started = coinvale != nullptr && coinvale->IsInitialized;
+    for (std::size_t n = 0; n < rows_.size(); ++n) {
+        if (!rows_[n]) continue;
+        const CV_NetworkAdapter* adapter = started ? coinvale->Adapter(static_cast<AdNetwork>(n)) : nullptr;
+        Show(*rows_[n], adapter, started);
+    }
+}
+
+void CVDemoNetworkTable::Show(platform::GameObject& row, const CV_NetworkAdapter* adapter, bool started) {
+    SetCell(row, "SetUp", DescribeSetUp(adapter, started));
+    for (const auto& [kind, cell] : kKindCells)
+        SetCell(row, cell,
+                adapter != nullptr ? Describe(adapter->Status().Of(kind), kind) : Coloured(kGrey, "-"));
+}
+
+}  // namespace VantrelInteractive::Coinvale
