@@ -34,7 +34,7 @@ public:
     platform::TemplateReference SectionTemplate;
     platform::TemplateReference ButtonTemplate;
     /// Where the sections go, in order: an object with a layout group.
-    platform::Ref<platform::RectTransform> PlacementButtons;
+    platform::Ref<platform::GameObject> PlacementButtons;
     platform::Ref<platform::GameObject> CoinvaleLoading;
     platform::Ref<platform::GameObject> CrossPromoLoading;
     platform::Ref<platform::Text> RewardText;

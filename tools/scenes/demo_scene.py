@@ -63,7 +63,8 @@ def templates():
 
 
 def house_ads(parent):
-    """One row per house-ad kind, with its show and hide buttons, under the panel that waits for the fetch."""
+    """One row per house-ad kind, with its hide and show buttons, under the panel that waits for the fetch. Hide
+    comes first: the native and video cards stand in the middle of the screen and would cover it on the right."""
     block = "House Ads"
     height = len(HOUSE_ADS) * (ROW + GAP) - GAP
     objects = [obj(block, parent, row(height))]
@@ -71,12 +72,12 @@ def house_ads(parent):
         line = f"House Ad {id_}"
         top = -k * (ROW + GAP)
         objects += [obj(line, block, rect((0, 1), (1, 1), (0.5, 1), (0, top), (0, ROW))),
-                    obj(line + " Name", line, rect((0, 0), (0.4, 1), (0, 0.5), (8, 0), (-8, 0)),
-                        text(kind, 20, CREAM, bold=True, alignment="MiddleLeft"))]
-        objects += demo_button(line + " Show", line, rect((0.4, 0), (0.7, 1), (0.5, 0.5), (0, 0), (-8, 0)), "SHOW",
-                               calls("Demo", "CVDemo", "ShowHouseAd", kind), TEAL)
-        objects += demo_button(line + " Hide", line, rect((0.7, 0), (1, 1), (0.5, 0.5), (0, 0), (-8, 0)), "HIDE",
+                    obj(line + " Name", line, rect((0, 0), (0.34, 1), (0, 0.5), (8, 0), (-8, 0)),
+                        text(kind, 18, CREAM, bold=True, alignment="MiddleLeft"))]
+        objects += demo_button(line + " Hide", line, rect((0.34, 0), (0.67, 1), (0.5, 0.5), (0, 0), (-8, 0)), "HIDE",
                                calls("Demo", "CVDemo", "HideHouseAd", kind))
+        objects += demo_button(line + " Show", line, rect((0.67, 0), (1, 1), (0.5, 0.5), (0, 0), (-8, 0)), "SHOW",
+                               calls("Demo", "CVDemo", "ShowHouseAd", kind), TEAL)
     objects += [obj("House Ads Loading", block, fill_parent(), image("#0B132BEE", raycast=True)),
                 obj("House Ads Loading Text", "House Ads Loading", fill_parent(),
                     text("Fetching house ads...", 24, MIST))]
