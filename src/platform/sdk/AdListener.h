@@ -16,6 +16,7 @@ struct AdListener {
     std::function<void(const std::string& error)> failedToShow;
     /// A loaded ad has reached its expiry unshown; showing it now would show nothing.
     std::function<void()> expired;
+    std::function<void()> clicked;
 };
 
 }  // namespace platform::sdk

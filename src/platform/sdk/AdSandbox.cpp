@@ -186,6 +186,12 @@ void AdSandbox::SendReward() {
     });
 }
 
+void AdSandbox::Click(SandboxAd& ad) {
+    Post(ad, [](SandboxAd& a) {
+        if (a.listener.clicked) a.listener.clicked();
+    });
+}
+
 void AdSandbox::Post(SandboxAd& ad, std::function<void(SandboxAd&)> deliver) {
     events_.push_back([weak = ad.weak_from_this(), deliver = std::move(deliver)] {
         auto target = weak.lock();

@@ -61,6 +61,8 @@ public:
     void FinishVideo();
     /// One more reward event for the showing or last shown video, as some networks send twice.
     void SendReward();
+    /// A tap on the ad's creative: its click event follows.
+    void Click(SandboxAd& ad);
     /// The loads started, oldest first: the ad as it was asked for. Only the last `kLoadHistory` are
     /// kept, so a long session does not hold on to every ad it ever asked for.
     const std::vector<std::shared_ptr<SandboxAd>>& loads() const { return loads_; }

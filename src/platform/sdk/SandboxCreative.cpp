@@ -74,7 +74,7 @@ void SandboxCreative::Build(const SandboxAd& ad, const std::string& label) {
     ShowRemaining();
 }
 
-GameObject& SandboxCreative::CreateBanner(const SandboxAd& ad, const std::string& label) {
+GameObject& SandboxCreative::CreateBanner(SandboxAd& ad, const std::string& label) {
     GameObject& root = NativeUi::Canvas("Sandbox Banner", kSortingOrder - 1);
     const bool top = ad.atTop();
     GameObject& strip = NativeUi::Rect(root, "Strip",
@@ -82,7 +82,10 @@ GameObject& SandboxCreative::CreateBanner(const SandboxAd& ad, const std::string
                                         .anchorMax = {1.0f, top ? 1.0f : 0.0f},
                                         .pivot = {0.5f, top ? 1.0f : 0.0f},
                                         .size = {0.0f, 90.0f}});
-    NativeUi::Image(strip, kStrip, false);
+    NativeUi::Image(strip, kStrip, true);
+    strip.AddComponent<Button>()->onClick.AddListener([weak = ad.weak_from_this()] {
+        if (const auto tapped = weak.lock()) AdSandbox::Current().Click(*tapped);
+    });
     NativeUi::Label(NativeUi::Fill(strip, "Label"), ad.network() + " test banner - " + label, 28, kWhite,
                     TextAnchor::MiddleCenter, true);
     return root;

@@ -16,14 +16,15 @@ class SandboxAd;
 
 /// The sandbox's test creative: a full-screen card over the game naming the network, the ad kind and
 /// what the app shows it as, with a close button; a rewarded video counts down in real seconds first,
-/// its button skipping until the end, where it rewards. Banners are a strip at their screen edge.
+/// its button skipping until the end, where it rewards. Banners are a strip at their screen edge that
+/// reports a tap as the ad's click.
 class SandboxCreative final : public Component {
 public:
     /// Above the game's canvases, below the system's dialogs.
     static constexpr int kSortingOrder = 31000;
 
     static GameObject& Create(const SandboxAd& ad, const std::string& label, double videoSeconds);
-    static GameObject& CreateBanner(const SandboxAd& ad, const std::string& label);
+    static GameObject& CreateBanner(SandboxAd& ad, const std::string& label);
 
     void Update() override;
     /// The countdown is over: the button now closes.
