@@ -4,7 +4,9 @@
 #include "ads/CVDemoNetworkTable.h"
 #include "ads/Coinvale.h"
 #include "ads/ConsentDialogue.h"
+#include "ads/networks/CV_FacebookNative.h"
 #include "platform/object/ComponentRegistry.h"
+#include "platform/sdk/facebook/AdChoices.h"
 
 namespace VantrelInteractive {
 
@@ -22,6 +24,9 @@ void RegisterAdsComponents(platform::ComponentRegistry& registry) {
         .Operation("HideHouseAd", &CVDemo::HideHouseAd)
         .Operation("ShowConsentDialogue", &CVDemo::ShowConsentDialogue);
     registry.Register<Coinvale::CVDemoNetworkTable>("CVDemoNetworkTable");
+    // The Facebook native-ad views, with the network's ad-choices element their templates hold.
+    registry.Register<Coinvale::CV_FacebookNative>("CV_FacebookNative");
+    registry.Register<platform::sdk::facebook::AdChoices>("AdChoices");
 }
 
 }  // namespace VantrelInteractive

@@ -6,6 +6,7 @@
 #include "ads/networks/CV_AdColony.h"
 #include "ads/networks/CV_AdMob.h"
 #include "ads/networks/CV_AppLovin.h"
+#include "ads/networks/CV_FacebookAds.h"
 #include "ads/networks/CV_InMobi.h"
 #include "ads/networks/CV_IronSource.h"
 #include "ads/networks/CV_Leadbolt.h"
@@ -34,6 +35,7 @@ AdapterSet NetworkAdapters::Create(platform::GameObject& owner) {
     Add<CV_AdMob>(adapters, owner, AdNetwork::AdMob, CVSettings::FetchAdMobAdsIDs());
     Add<CV_AdColony>(adapters, owner, AdNetwork::AdColony, CVSettings::FetchAdColonyIDs());
     Add<CV_AppLovin>(adapters, owner, AdNetwork::AppLovin, CVSettings::FetchAppLovinIDs());
+    Add<CV_FacebookAds>(adapters, owner, AdNetwork::FacebookAds, CVSettings::FetchFacebookIDs());
     Add<CV_InMobi>(adapters, owner, AdNetwork::InMobi, CVSettings::FetchInMobiIDs());
     Add<CV_IronSource>(adapters, owner, AdNetwork::IronSource, CVSettings::FetchIronSourceIDs());
     Add<CV_Leadbolt>(adapters, owner, AdNetwork::Leadbolt, CVSettings::FetchLeadboltIDs());
