@@ -32,6 +32,18 @@ void Drop(std::shared_ptr<Ad>& ad) {
     ad.reset();
 }
 
+// The flag says the network reported a load; the ad itself knows whether it has expired since.
+template <class Ad>
+bool Loaded(bool flag, const std::shared_ptr<Ad>& ad) {
+    return flag && ad && ad->IsValid();
+}
+
+/// False, with the kind's "Id is NULL" line, for an empty placement; else logs the kind's request line.
+bool Requesting(const std::string& placement, std::string_view nullLine, std::string_view requestLine) {
+    SharedUtils::ShowMessage_CV(placement.empty() ? nullLine : requestLine);
+    return !placement.empty();
+}
+
 }  // namespace
 
 void CV_FacebookAds::InitializeNetwork(std::optional<FacebookIDs> IDs) {
@@ -60,16 +72,18 @@ void CV_FacebookAds::SetBannerSizeAndPosition() {
     bannerSize = AdSize::BANNER_HEIGHT_50;
 }
 
+// Binds the ad to the object its events reach and starts its load.
+void CV_FacebookAds::Load(platform::sdk::facebook::AdObject& ad, platform::GameObject& owner, AdKind kind) {
+    ad.Register(owner);
+    LoadStarted(kind);
+    ad.LoadAd();
+}
+
 void CV_FacebookAds::RequestBanner() {
-    if (AdIDs.BannerID.empty()) {
-        SharedUtils::ShowMessage_CV("Facebook Banner Id is NULL");
-        return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting Facebook Banner.");
+    if (!Requesting(AdIDs.BannerID, "Facebook Banner Id is NULL", "Requesting Facebook Banner.")) return;
     isBannerLoaded = false;
     Drop(adView);
     adView = AdView::Create(AdIDs.BannerID, bannerSize);
-    adView->Register(*gameObject());
     adView->AdViewDidLoad = [this] {
         isBannerLoaded = true;
         SharedUtils::ShowMessage_CV("Loaded Facebook Banner.");
@@ -84,12 +98,11 @@ void CV_FacebookAds::RequestBanner() {
         SharedUtils::ShowMessage_CV("Facebook Banner impression logged.");
     };
     adView->AdViewDidClick = [] { SharedUtils::ShowMessage_CV("Facebook Banner clicked."); };
-    LoadStarted(AdKind::Banner);
-    adView->LoadAd();
+    Load(*adView, *gameObject(), AdKind::Banner);
 }
 
 bool CV_FacebookAds::IsBannerLoaded() const {
-    return isBannerLoaded && adView && adView->IsValid();
+    return Loaded(isBannerLoaded, adView);
 }
 
 bool CV_FacebookAds::IsBannerAvailable() {
@@ -99,10 +112,7 @@ bool CV_FacebookAds::IsBannerAvailable() {
 }
 
 bool CV_FacebookAds::ShowBanner() {
-    if (!IsBannerLoaded()) {
-        RequestBanner();
-        return false;
-    }
+    if (!IsBannerAvailable()) return false;
     SharedUtils::ShowMessage_CV("Showing Facebook Banner.");
     adView->Show(bannerPosition);
     return true;
@@ -117,15 +127,12 @@ void CV_FacebookAds::HideBanner() {
 }
 
 void CV_FacebookAds::RequestInterstitial() {
-    if (AdIDs.InterstitalID.empty()) {
-        SharedUtils::ShowMessage_CV("Facebook Interstitial Id is NULL");
+    if (!Requesting(AdIDs.InterstitalID, "Facebook Interstitial Id is NULL",
+                    "Requesting Facebook Interstitial."))
         return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting Facebook Interstitial.");
     isInterstitialLoaded = false;
     Drop(interstitialAd);
     interstitialAd = InterstitialAd::Create(AdIDs.InterstitalID);
-    interstitialAd->Register(*gameObject());
     interstitialAd->InterstitialAdDidLoad = [this] {
         SharedUtils::ShowMessage_CV("Facebook Interstitial ad loaded.");
         isInterstitialLoaded = true;
@@ -138,8 +145,7 @@ void CV_FacebookAds::RequestInterstitial() {
     };
     interstitialAd->InterstitialAdWillLogImpression = [] { FullScreenOpened(); };
     interstitialAd->InterstitialAdDidClose = [this] { OnInterstitialClosed(); };
-    LoadStarted(AdKind::Interstitial);
-    interstitialAd->LoadAd();
+    Load(*interstitialAd, *gameObject(), AdKind::Interstitial);
 }
 
 void CV_FacebookAds::OnInterstitialClosed() {
@@ -152,7 +158,7 @@ void CV_FacebookAds::OnInterstitialClosed() {
 
 // Past its expiry an ad the flag still calls loaded would show nothing, so it counts as not ready.
 bool CV_FacebookAds::IsInterstitialLoaded() const {
-    return isInterstitialLoaded && interstitialAd && interstitialAd->IsValid();
+    return Loaded(isInterstitialLoaded, interstitialAd);
 }
 
 bool CV_FacebookAds::IsInterstitialAvailable() {
@@ -162,10 +168,7 @@ bool CV_FacebookAds::IsInterstitialAvailable() {
 }
 
 bool CV_FacebookAds::ShowInterstitial() {
-    if (!IsInterstitialLoaded()) {
-        RequestInterstitial();
-        return false;
-    }
+    if (!IsInterstitialAvailable()) return false;
     SharedUtils::ShowMessage_CV("Displaying Facebook Interstitial.");
     isInterstitialLoaded = false;
     interstitialAd->Show();
@@ -173,15 +176,12 @@ bool CV_FacebookAds::ShowInterstitial() {
 }
 
 void CV_FacebookAds::RequestRewardedVideo() {
-    if (AdIDs.RewardedVideoID.empty()) {
-        SharedUtils::ShowMessage_CV("Facebook Rewarded Video Id is NULL");
+    if (!Requesting(AdIDs.RewardedVideoID, "Facebook Rewarded Video Id is NULL",
+                    "Requesting Facebook Rewarded Video."))
         return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting Facebook Rewarded Video.");
     isRewardedVideoLoaded = false;
     Drop(rewardedVideoAd);
     rewardedVideoAd = RewardedVideoAd::Create(AdIDs.RewardedVideoID);
-    rewardedVideoAd->Register(*gameObject());
     rewardedVideoAd->RewardedVideoAdDidLoad = [this] {
         isRewardedVideoLoaded = true;
         SharedUtils::ShowMessage_CV("Facebook Rewarded Video Loaded.");
@@ -194,8 +194,7 @@ void CV_FacebookAds::RequestRewardedVideo() {
     };
     rewardedVideoAd->RewardedVideoAdWillLogImpression = [] { FullScreenOpened(); };
     rewardedVideoAd->RewardedVideoAdDidClose = [this] { OnRewardedVideoClosed(); };
-    LoadStarted(AdKind::Rewarded);
-    rewardedVideoAd->LoadAd();
+    Load(*rewardedVideoAd, *gameObject(), AdKind::Rewarded);
 }
 
 // The network's close is its reward signal: a video closed early still pays, once.
@@ -209,7 +208,7 @@ void CV_FacebookAds::OnRewardedVideoClosed() {
 
 // A video on screen is no longer loaded, so a second show cannot take over its reward.
 bool CV_FacebookAds::IsRewardedVideoLoaded() const {
-    return isRewardedVideoLoaded && rewardedVideoAd && rewardedVideoAd->IsValid();
+    return Loaded(isRewardedVideoLoaded, rewardedVideoAd);
 }
 
 bool CV_FacebookAds::IsRewardedVideoAvailable() {
@@ -219,10 +218,7 @@ bool CV_FacebookAds::IsRewardedVideoAvailable() {
 }
 
 bool CV_FacebookAds::ShowRewardedVideo(Shared::PlacementNames Placement) {
-    if (!IsRewardedVideoLoaded()) {
-        RequestRewardedVideo();
-        return false;
-    }
+    if (!IsRewardedVideoAvailable()) return false;
     SharedUtils::ShowMessage_CV("Displaying Facebook Rewarded Video.");
     ExpectReward(Placement);
     rewardedVideoAd->Show();
@@ -230,11 +226,8 @@ bool CV_FacebookAds::ShowRewardedVideo(Shared::PlacementNames Placement) {
 }
 
 void CV_FacebookAds::RequestNativeAd() {
-    if (AdIDs.NativeAdID.empty()) {
-        SharedUtils::ShowMessage_CV("Facebook NativeAd Id is NULL");
+    if (!Requesting(AdIDs.NativeAdID, "Facebook NativeAd Id is NULL", "Requesting Facebook NativeAd."))
         return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting Facebook NativeAd.");
     isNativeAdLoaded = false;
     DropNativeAd();
     nativeAd = FacebookNativeAd::Create(AdIDs.NativeAdID);
@@ -249,10 +242,7 @@ void CV_FacebookAds::RequestNativeAd() {
         LoadFailed(AdKind::Native, [this] { RequestNativeAd(); });
     };
     NativeAd.Reset(CreateNativeView());
-    if (!NativeAd) return;
-    nativeAd->Register(*NativeAd->gameObject());
-    LoadStarted(AdKind::Native);
-    nativeAd->LoadAd();
+    if (NativeAd) Load(*nativeAd, *NativeAd->gameObject(), AdKind::Native);
 }
 
 // Each request makes a view of its own; the one of the ad it replaces goes with that ad.
@@ -275,7 +265,7 @@ CV_FacebookNative* CV_FacebookAds::CreateNativeView() {
 }
 
 bool CV_FacebookAds::IsNativeAdAvailable() {
-    if (isNativeAdLoaded && nativeAd && nativeAd->IsValid() && NativeAd) return true;
+    if (Loaded(isNativeAdLoaded, nativeAd) && NativeAd) return true;
     RequestNativeAd();
     return false;
 }

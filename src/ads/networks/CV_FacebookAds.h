@@ -79,6 +79,7 @@ public:
     void HideNativeAd() override;
 
 private:
+    void Load(platform::sdk::facebook::AdObject& ad, platform::GameObject& owner, AdKind kind);
     void OnInterstitialClosed();
     void OnRewardedVideoClosed();
     CV_FacebookNative* CreateNativeView();
