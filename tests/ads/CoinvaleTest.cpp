@@ -238,6 +238,26 @@ TEST_F(CoinvaleTest, SoundAndTimeComeBackHoweverAFullScreenAdEnds) {
     }
 }
 
+TEST_F(CoinvaleTest, AScaleTheGameSetsWhileAnAdCoversItStandsAfterTheClose) {
+    Interstitials(IterationTypes::Sequential, {I::ADMOBSTATICNTERSTITIAL});
+    Coinvale& coinvale = StartMediation();
+    // The revive sets the play scale under its video; the end routine sets the pause scale, the very value
+    // the ad held the game at, under the level's last ad.
+    for (const float set : {1.0f, 0.01f}) {
+        SCOPED_TRACE(set);
+        platform::Time::SetTimeScale(0.75f);
+        StepSeconds(1.0);  // the closed ad's replacement lands
+        coinvale.ShowInterstitialAd(kAt);
+        Step(1);
+        ASSERT_TRUE(FullScreenAdPause::Active());
+        platform::Time::SetTimeScale(set);
+        sandbox().Close();
+        Step(2);
+        EXPECT_FALSE(FullScreenAdPause::Active());
+        EXPECT_FLOAT_EQ(platform::Time::timeScale(), set);
+    }
+}
+
 TEST_F(CoinvaleTest, ASecondFullScreenAdRefusedWhileOneShowsLeavesTheGameHeld) {
     Interstitials(IterationTypes::Sequential, {I::ADMOBSTATICNTERSTITIAL});
     CVSettings::OverrideRewardedVideoSequences({{IterationTypes::Sequential, kAt, {R::ADMOBREWARDEDVIDEO}}});

@@ -12,6 +12,8 @@ struct Clock {
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;
+    /// Counts every accepted SetTimeScale, so a caller can tell whether someone else set it since.
+    std::uint64_t timeScaleChanges = 0;
     int targetFrameRate = -1;  ///< -1: the platform default
     /// A long real frame (a hitch, a breakpoint) advances game time by at most this much.
     float maximumDeltaTime = 1.0f / 3.0f;

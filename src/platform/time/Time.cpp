@@ -32,6 +32,11 @@ void Time::SetTimeScale(float scale) {
         return;
     }
     CurrentClock().timeScale = scale;
+    ++CurrentClock().timeScaleChanges;
+}
+
+std::uint64_t Time::timeScaleChanges() {
+    return CurrentClock().timeScaleChanges;
 }
 
 std::uint64_t Time::frameCount() {

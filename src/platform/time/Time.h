@@ -15,6 +15,8 @@ public:
     static float timeScale();
     /// Negative scales are refused; 0 stops game time, delayed calls and game-time waits.
     static void SetTimeScale(float scale);
+    /// How many times the scale has been set, whatever the value.
+    static std::uint64_t timeScaleChanges();
     static std::uint64_t frameCount();
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
