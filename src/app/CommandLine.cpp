@@ -95,16 +95,21 @@ void DeclareInputFlags(CLI::App& flags, CommandLine& options) {
 void DeclareOutputFlags(CLI::App& flags, CommandLine& options) {
     flags.add_flag("--portrait", options.portrait, "A 720 x 1280 screen, held upright, not 1280 x 720");
     flags
-        .add_option_function<std::string>(
+        .add_option_function<std::vector<std::string>>(
             "--screenshot",
-            [&options](const std::string& value) {
-                options.screenshot = ParseScreenshot(value);
-                if (!options.screenshot)
-                    FlagParser::Refuse("--screenshot",
-                                       "needs FRAME:FILE with a frame from 1, not '" + value + "'");
+            [&options](const std::vector<std::string>& values) {
+                for (const std::string& value : values) {
+                    const auto screenshot = ParseScreenshot(value);
+                    if (!screenshot)
+                        FlagParser::Refuse("--screenshot",
+                                           "needs FRAME:FILE with a frame from 1, not '" + value + "'");
+                    options.screenshots.push_back(*screenshot);
+                }
             },
-            "Write frame FRAME (counted from 1) as a PNG and run on")
-        ->type_name("FRAME:FILE");
+            "Write frame FRAME (counted from 1) as a PNG and run on; give it once per picture")
+        ->type_name("FRAME:FILE")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->allow_extra_args(false);
     flags
         .add_option_function<std::string>(
             "--log-level",
@@ -121,7 +126,7 @@ void DeclareOutputFlags(CLI::App& flags, CommandLine& options) {
 
 // A headless run draws nothing, so a screenshot of it would be a failure passed off as a picture.
 void CheckWindowFlags(const CommandLine& options) {
-    if (options.headless && options.screenshot)
+    if (options.headless && !options.screenshots.empty())
         FlagParser::Refuse("--screenshot", "needs a window; leave out --headless");
     if (options.headless && options.record)
         FlagParser::Refuse("--record", "needs a window to record from; leave out --headless");

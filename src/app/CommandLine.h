@@ -26,7 +26,7 @@ struct CommandLine {
         std::uint64_t frame;  ///< counted from 1
         std::string file;
     };
-    std::optional<Screenshot> screenshot;  ///< a PNG of that frame; windowed runs only
+    std::vector<Screenshot> screenshots;  ///< PNGs of those frames, one per --screenshot; windowed runs only
     platform::LogLevel logLevel = platform::LogLevel::Info;
 
     struct Result;

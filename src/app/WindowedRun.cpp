@@ -66,7 +66,7 @@ std::unique_ptr<WindowedRun> WindowedRun::Open(Engine& engine, const CommandLine
 }
 
 WindowedRun::WindowedRun(PassKey, Engine& engine, const CommandLine& options, std::unique_ptr<Window> window)
-    : engine_(engine), options_(options), window_(std::move(window)) {
+    : engine_(engine), options_(options), window_(std::move(window)), written_(options.screenshots.size()) {
     const glm::ivec2 size = window_->SizeInPixels();
     engine_.SetScreenSize(size.x, size.y);
 }
@@ -86,7 +86,7 @@ int WindowedRun::Run() {
         const Clock::time_point start = Clock::now();
         const std::uint64_t frame = timing.frames + 1;
         if (!Frame(realSeconds, frame)) break;
-        timing.Add(Seconds(Clock::now() - start), options_.screenshot && options_.screenshot->frame == frame);
+        timing.Add(Seconds(Clock::now() - start), IsScreenshotFrame(frame));
         if (FrameRateCap() != cap) pacer = FramePacer(cap = FrameRateCap());
         pacer.Wait();
         const Clock::time_point now = Clock::now();
@@ -100,12 +100,15 @@ int WindowedRun::Run() {
         static_cast<unsigned long long>(timing.frames), wall, wall > 0 ? timing.frames / wall : 0.0,
         timing.frames > 0 ? timing.busy / timing.frames * 1000.0 : 0.0, timing.worst * 1000.0,
         engine_.activeSceneName().c_str());
-    if (options_.screenshot && !screenshotWritten_) {
-        Log::Error("Screenshot of frame " + std::to_string(options_.screenshot->frame) +
-                   " was not written to " + options_.screenshot->file);
-        return 1;
+    int exitCode = 0;
+    for (std::size_t i = 0; i < options_.screenshots.size(); ++i) {
+        if (written_[i]) continue;
+        const CommandLine::Screenshot& screenshot = options_.screenshots[i];
+        Log::Error("Screenshot of frame " + std::to_string(screenshot.frame) + " was not written to " +
+                   screenshot.file);
+        exitCode = 1;
     }
-    return 0;
+    return exitCode;
 }
 
 bool WindowedRun::Frame(double realSeconds, std::uint64_t frame) {
@@ -118,15 +121,24 @@ bool WindowedRun::Frame(double realSeconds, std::uint64_t frame) {
         engine_.SetScreenSize(size.x, size.y);
     }
     engine_.Step(realSeconds);
-    if (options_.screenshot && options_.screenshot->frame == frame) TakeScreenshot();
+    for (std::size_t i = 0; i < options_.screenshots.size(); ++i)
+        if (options_.screenshots[i].frame == frame) TakeScreenshot(i);
     window_->SwapBuffers();
     return true;
 }
 
-void WindowedRun::TakeScreenshot() {
+bool WindowedRun::IsScreenshotFrame(std::uint64_t frame) const {
+    return std::ranges::any_of(options_.screenshots, [frame](const CommandLine::Screenshot& screenshot) {
+        return screenshot.frame == frame;
+    });
+}
+
+void WindowedRun::TakeScreenshot(std::size_t index) {
+    const CommandLine::Screenshot& screenshot = options_.screenshots[index];
     const std::optional<Image> pixels = engine_.Service<RenderSystem>().renderer().CapturePixels();
-    screenshotWritten_ = pixels && Screenshot::WritePng(*pixels, options_.screenshot->file);
-    if (screenshotWritten_) Log::Info("Screenshot written to " + options_.screenshot->file);
+    if (!pixels || !Screenshot::WritePng(*pixels, screenshot.file)) return;
+    written_[index] = true;
+    Log::Info("Screenshot written to " + screenshot.file);
 }
 
 double WindowedRun::FrameRateCap() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -44,13 +46,14 @@ private:
 
     /// The window's events, then one engine frame; false once the window asks to close.
     bool Frame(double realSeconds, std::uint64_t frame);
-    void TakeScreenshot();
+    bool IsScreenshotFrame(std::uint64_t frame) const;
+    void TakeScreenshot(std::size_t index);
     double FrameRateCap() const;
 
     platform::Engine& engine_;
     const CommandLine& options_;
     std::unique_ptr<platform::Window> window_;
-    bool screenshotWritten_ = false;
+    std::vector<bool> written_;  ///< per asked-for screenshot, whether its file was written
 };
 
 }  // namespace app

@@ -29,15 +29,17 @@ TEST(CommandLine, ReadsEveryFlag) {
 }
 
 TEST(CommandLine, ReadsTheWindowsFlags) {
-    const auto parsed =
-        CommandLine::Parse({"--portrait", "--screenshot", "120:C:/shots/menu.png", "--record", "played.txt"});
+    const auto parsed = CommandLine::Parse({"--portrait", "--screenshot", "120:C:/shots/menu.png", "--record",
+                                            "played.txt", "--screenshot", "30:early.png"});
     ASSERT_TRUE(parsed.options) << parsed.output;
     EXPECT_TRUE(parsed.options->portrait);
     EXPECT_EQ(parsed.options->record, "played.txt");
-    ASSERT_TRUE(parsed.options->screenshot);
-    EXPECT_EQ(parsed.options->screenshot->frame, 120u);
-    EXPECT_EQ(parsed.options->screenshot->file, "C:/shots/menu.png")
-        << "the file is all after the first colon";
+    const auto& shots = parsed.options->screenshots;
+    ASSERT_EQ(shots.size(), 2u) << "every --screenshot is a picture of its own";
+    EXPECT_EQ(shots[0].frame, 120u);
+    EXPECT_EQ(shots[0].file, "C:/shots/menu.png") << "the file is all after the first colon";
+    EXPECT_EQ(shots[1].frame, 30u);
+    EXPECT_EQ(shots[1].file, "early.png");
 }
 
 TEST(CommandLine, DefaultsStartTheGameOnItsSplashScreen) {
@@ -47,7 +49,7 @@ TEST(CommandLine, DefaultsStartTheGameOnItsSplashScreen) {
     EXPECT_FALSE(parsed.options->frames);
     EXPECT_EQ(parsed.options->scene, "SplashScreen");
     EXPECT_FALSE(parsed.options->portrait);
-    EXPECT_FALSE(parsed.options->screenshot);
+    EXPECT_TRUE(parsed.options->screenshots.empty());
 }
 
 TEST(CommandLine, ALaterValueOfAFlagReplacesAnEarlierOne) {
@@ -77,6 +79,7 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesNamingTheFlagAboveTheUsage) {
         {{"--screenshot", "0:shot.png"}, "a frame from 1"},
         {{"--screenshot", "12:"}, "--screenshot: needs FRAME:FILE"},
         {{"--screenshot", "x:shot.png"}, "--screenshot: needs FRAME:FILE"},
+        {{"--screenshot", "1:a.png", "2:b.png"}, "not expected: 2:b.png"},
         {{"--headless", "--screenshot", "5:shot.png"}, "--screenshot: needs a window"},
         {{"--server", "ftp://authors.example.com"}, "--server: needs an http:// or https:// address"},
         {{"--server", "authors.example.com"}, "--server: needs an http:// or https:// address"},

@@ -19,7 +19,7 @@ TEST_F(ShowcaseWindowed, TheTenthFrameOfTheShowcaseDrawsTheFloorWalkersLaserAndU
     // The first frame sets the GL up (a third of a second on llvmpipe in a debug build); a sixth of a
     // second of the loop after it keeps the test short.
     options.frames = 10;
-    options.screenshot = app::CommandLine::Screenshot{10, shot.string()};
+    options.screenshots = {app::CommandLine::Screenshot{10, shot.string()}};
     if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
     engine().LoadSceneNow(*Template::Read(assetsDir() / "Scenes/Showcase.json", "Showcase"), "Showcase");
     ASSERT_EQ(run->Run(), 0);

@@ -49,10 +49,13 @@ protected:
 TEST_F(WindowedRunTest, APortraitRunLaysOutPortraitAndWritesTheFrameAskedFor) {
     options.portrait = true;
     options.frames = 3;
-    options.screenshot = app::CommandLine::Screenshot{2, shot.string()};
+    const std::filesystem::path first = dataDir() / "first.png";
+    options.screenshots = {app::CommandLine::Screenshot{2, shot.string()},
+                           app::CommandLine::Screenshot{1, first.string()}};
     if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
     EXPECT_TRUE(engine().Service<RenderSystem>().drawing());
     EXPECT_EQ(run->Run(), 0);
+    EXPECT_TRUE(std::filesystem::exists(first)) << "each screenshot asked for is written";
     EXPECT_EQ(engine().clock().frameCount, 3u);
     EXPECT_EQ(engine().settings().screenWidth, 720);
     EXPECT_EQ(engine().settings().screenHeight, 1280);
@@ -91,7 +94,7 @@ TEST_F(WindowedRunTest, ClosingTheWindowEndsTheRunCleanly) {
 
 TEST_F(WindowedRunTest, AScreenshotOfAFrameNeverReachedFailsTheRun) {
     options.frames = 2;
-    options.screenshot = app::CommandLine::Screenshot{5, shot.string()};
+    options.screenshots = {app::CommandLine::Screenshot{5, shot.string()}};
     if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
     EXPECT_EQ(run->Run(), 1);
     log.ExpectError("Screenshot of frame 5 was not written");
