@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/GameManager.h"
+#include "core/ProcessState.h"
 #include "gameplay/controller/TVK_GameController.h"
 #include "gameplay/shooter/LaserControl.h"
 #include "menus/TVK_SFXController.h"
@@ -16,8 +17,20 @@ using VantrelInteractive::Tavrik::SoundType;
 using VantrelInteractive::Tavrik::TVK_GameController;
 using VantrelInteractive::Tavrik::TVK_SFXController;
 
+namespace {
+
+Ref<AICharacterControl>& LatestBrain() {
+    return VantrelInteractive::ProcessState<Ref<AICharacterControl>>();
+}
+
+}  // namespace
+
+AICharacterControl* AICharacterControl::Instance() {
+    return LatestBrain().Get();
+}
+
 void AICharacterControl::Start() {
-    instance_.Reset(this);
+    LatestBrain().Reset(this);
     agent.Reset(gameObject()->GetComponentInChildren<NavMeshAgent>());
     character.Reset(GetComponent<ThirdPersonCharacter>());
     EnemyAnimator.Reset(GetComponent<Animator>());

@@ -35,8 +35,8 @@ public:
     static inline const platform::Color kChaseColour{1.0f, 1.0f, 0.0f, 0.5f};
     static inline const platform::Color kPatrolColour{1.0f, 1.0f, 1.0f, 0.5f};
 
-    /// The brain that started last.
-    static AICharacterControl* Instance() { return instance_.Get(); }
+    /// The brain that started last in the current engine; none once it is destroyed.
+    static AICharacterControl* Instance();
 
     platform::Ref<platform::NavMeshAgent> agent;
     platform::Ref<platform::ThirdPersonCharacter> character;
@@ -88,8 +88,6 @@ private:
     void SetBlood(bool shown);
     void SetBool(const char* name, bool value);
     platform::Transform* PatrolTarget() const;
-
-    static inline platform::Ref<AICharacterControl> instance_;
 };
 
 }  // namespace Ricochet

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/ProcessState.h"
 #include "gameplay/shooter/LaserControl.h"
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "menus/TVK_SFXController.h"
@@ -27,10 +28,18 @@ bool OverUi(glm::vec2 screenPoint) {
     return ui != nullptr && ui->Raycast(screenPoint) != nullptr;
 }
 
+Ref<CharacterController>& LatestControl() {
+    return VantrelInteractive::ProcessState<Ref<CharacterController>>();
+}
+
 }  // namespace
 
+CharacterController* CharacterController::instance() {
+    return LatestControl().Get();
+}
+
 void CharacterController::Awake() {
-    instance_.Reset(this);
+    LatestControl().Reset(this);
 }
 
 void CharacterController::Start() {

@@ -27,8 +27,8 @@ public:
     static constexpr float kFlashSeconds = 0.1f;
     static constexpr float kAfterFlashSeconds = 0.3f;
 
-    /// The player control created last.
-    static CharacterController* instance() { return instance_.Get(); }
+    /// The player control created last in the current engine; none once it is destroyed.
+    static CharacterController* instance();
 
     float rotationSpeed = 90.0f;
     bool canShoot = false;
@@ -71,8 +71,6 @@ private:
     void SetDragImage(bool enabled);
     void SetBool(const char* name, bool value);
     bool GetBool(const char* name) const;
-
-    static inline platform::Ref<CharacterController> instance_;
 };
 
 }  // namespace Ricochet

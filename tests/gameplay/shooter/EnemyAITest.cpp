@@ -128,5 +128,17 @@ TEST_F(EnemyAITest, TheLatestBrainIsTheInstanceThatDetectionReachesAndLeavingCle
     EXPECT_FALSE(latest->playerdetect);
 }
 
+TEST_F(EnemyAITest, AnotherEngineInTheProcessHasNeitherThisPlayerNorThisBrain) {
+    ASSERT_EQ(AICharacterControl::Instance(), brain);
+    ASSERT_EQ(Ricochet::CharacterController::instance(), control);
+    {
+        Engine other(EngineSettings{assetsDir()}, registry);
+        EXPECT_EQ(AICharacterControl::Instance(), nullptr);
+        EXPECT_EQ(Ricochet::CharacterController::instance(), nullptr);
+    }
+    EXPECT_EQ(AICharacterControl::Instance(), brain);
+    EXPECT_EQ(Ricochet::CharacterController::instance(), control);
+}
+
 }  // namespace
 }  // namespace shooter_test
