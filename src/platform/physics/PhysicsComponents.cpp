@@ -3,6 +3,7 @@
 #include "platform/object/ComponentRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -15,6 +16,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<CapsuleCollider>("CapsuleCollider");
     registry.Register<MeshCollider>("MeshCollider");
     registry.Register<Rigidbody>("Rigidbody");
+    registry.Register<CharacterJoint>("CharacterJoint");
 }
 
 }  // namespace platform

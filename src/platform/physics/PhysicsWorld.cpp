@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -96,6 +97,34 @@ std::string MeshProblem(std::span<const glm::vec3> vertices, std::span<const std
     return {};
 }
 
+bool IsLimit(float degrees) {
+    return degrees >= 0.0f && degrees <= 180.0f;
+}
+
+std::string JointBodyProblem(const BodyTable& bodies, BodyId id, std::string_view which) {
+    const PhysicsBody* body = bodies.Find(id);
+    if (body == nullptr) return std::string(which) + " is not in the world";
+    if (body->Kind() == BodyKind::Trigger)
+        return std::string(which) + " of " + Owner(body->OwnerKey()) + " is a trigger";
+    return {};
+}
+
+std::string JointProblem(const JointDesc& desc, const BodyTable& bodies) {
+    for (const auto& [id, which] :
+         {std::pair{desc.body, "the body"}, std::pair{desc.connectedBody, "the connected body"}}) {
+        if (std::string problem = JointBodyProblem(bodies, id, which); !problem.empty()) return problem;
+    }
+    if (desc.body == desc.connectedBody) return "a body cannot be joined to itself";
+    if (!IsUsable(desc.frame) || !IsUsable(desc.connectedFrame)) {
+        return "frames " + Text(desc.frame) + " and " + Text(desc.connectedFrame) + " must be finite";
+    }
+    if (!IsLimit(desc.swingLimit) || !IsLimit(desc.twistLimit)) {
+        return "limits of " + Text(desc.swingLimit) + " and " + Text(desc.twistLimit) +
+               " degrees must lie within 0-180";
+    }
+    return {};
+}
+
 BodyId Refuse(const BodyDesc& desc, std::string_view what, const std::string& problem) {
     Log::Error("physics: " + std::string(what) + " of " + Owner(desc.ownerKey) + " not created: " + problem);
     return {};
@@ -103,7 +132,7 @@ BodyId Refuse(const BodyDesc& desc, std::string_view what, const std::string& pr
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletWorld>()) {}
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletWorld>()), joints_(bullet_->World()) {}
 
 PhysicsWorld::~PhysicsWorld() {
     bodies_.ForEach([this](BodyId, PhysicsBody& body) {
@@ -154,6 +183,7 @@ BodyId PhysicsWorld::Add(const BodyDesc& desc, std::string_view what, std::uniqu
 void PhysicsWorld::Remove(BodyId id) {
     PhysicsBody* body = bodies_.Find(id);
     if (body == nullptr) return;
+    joints_.Release(id);
     if (body->Enabled()) bullet_->Remove(*body);
     bodies_.Erase(id);
 }
@@ -187,7 +217,7 @@ void PhysicsWorld::SetKind(BodyId id, BodyKind kind) {
         Log::Error("physics: kind of " + Owner(body->OwnerKey()) + " not changed: " + problem);
         return;
     }
-    Reinsert(*body, [&] { body->SetKind(kind); });
+    Reinsert(id, *body, [&] { body->SetKind(kind); });
 }
 
 std::optional<BodyKind> PhysicsWorld::GetKind(BodyId id) const {
@@ -202,6 +232,7 @@ void PhysicsWorld::SetEnabled(BodyId id, bool enabled) {
     if (enabled) {
         bullet_->Add(*body);
     } else {
+        joints_.Release(id);
         bullet_->Remove(*body);
     }
     body->SetEnabled(enabled);
@@ -215,7 +246,7 @@ bool PhysicsWorld::IsEnabled(BodyId id) const {
 void PhysicsWorld::SetGravity(BodyId id, bool useGravity) {
     PhysicsBody* body = bodies_.Find(id);
     if (body == nullptr || body->UsesGravity() == useGravity) return;
-    Reinsert(*body, [&] { body->SetGravity(useGravity); });
+    Reinsert(id, *body, [&] { body->SetGravity(useGravity); });
 }
 
 void PhysicsWorld::SetLayer(BodyId id, int layer) {
@@ -226,13 +257,30 @@ void PhysicsWorld::SetLayer(BodyId id, int layer) {
                    std::to_string(layer) + " is outside 0-31");
         return;
     }
-    Reinsert(*body, [&] { body->SetLayer(layer); });
+    Reinsert(id, *body, [&] { body->SetLayer(layer); });
 }
 
-void PhysicsWorld::Reinsert(PhysicsBody& body, const std::function<void()>& change) {
+void PhysicsWorld::Reinsert(BodyId id, PhysicsBody& body, const std::function<void()>& change) {
+    joints_.Release(id);
     if (body.Enabled()) bullet_->Remove(body);
     change();
     if (body.Enabled()) bullet_->Add(body);
+}
+
+JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
+    if (const std::string problem = JointProblem(desc, bodies_); !problem.empty()) {
+        Log::Error("physics: joint not created: " + problem);
+        return {};
+    }
+    return joints_.Add(desc);
+}
+
+void PhysicsWorld::RemoveJoint(JointId id) {
+    joints_.Remove(id);
+}
+
+bool PhysicsWorld::IsJointActive(JointId id) const {
+    return joints_.IsConnected(id);
 }
 
 std::optional<BodyHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
@@ -268,6 +316,7 @@ std::span<const TriggerEvent> PhysicsWorld::Step(float seconds) {
                      " s not simulated: needs a finite time of 0 or more");
         seconds = 0.0f;
     }
+    joints_.Connect(bodies_);
     bullet_->Step(seconds);
     return triggers_.Update(bullet_->World(), bodies_);
 }

@@ -14,6 +14,9 @@
 #include "platform/physics/BodyId.h"
 #include "platform/physics/BodyKind.h"
 #include "platform/physics/BodyTable.h"
+#include "platform/physics/JointDesc.h"
+#include "platform/physics/JointId.h"
+#include "platform/physics/JointTable.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/TriggerEvent.h"
 #include "platform/physics/TriggerTracker.h"
@@ -59,6 +62,14 @@ public:
     /// Only a Simulated body feels gravity; the choice is kept across kind changes.
     void SetGravity(BodyId id, bool useGravity);
 
+    /// Joins two bodies; logged and unset when either body is missing or a trigger, both are one body, or a
+    /// frame or limit is unusable. The joint outlives changes of kind: it holds from the first step at which
+    /// both bodies are in the world and one of them is simulated.
+    JointId CreateJoint(const JointDesc& desc);
+    void RemoveJoint(JointId id);
+    /// Whether the joint holds its bodies since the latest Step.
+    bool IsJointActive(JointId id) const;
+
     /// The closest non-trigger body whose layer bit is in `layerMask`. `direction` need not be unit
     /// length; `maxDistance` may be infinite. A ray starting inside a body does not hit that body.
     std::optional<BodyHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
@@ -70,11 +81,14 @@ public:
 private:
     BodyId Add(const BodyDesc& desc, std::string_view what, std::unique_ptr<BodyShape> shape);
     /// Bullet reads the group and the object type only when a body joins the world.
-    void Reinsert(PhysicsBody& body, const std::function<void()>& change);
+    /// Drops the body's joints first: they are made again at the next Step.
+    void Reinsert(BodyId id, PhysicsBody& body, const std::function<void()>& change);
     BodyHit MakeHit(glm::vec3 origin, glm::vec3 direction, float distance, glm::vec3 normal, int slot) const;
 
     std::unique_ptr<BulletWorld> bullet_;
     BodyTable bodies_;
+    /// After the bodies: constraints leave the world before the bodies they join are destroyed.
+    JointTable joints_;
     TriggerTracker triggers_;
 };
 
