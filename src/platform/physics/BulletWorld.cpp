@@ -19,10 +19,23 @@ int CollisionGroup(const PhysicsBody& body) {
 
 constexpr int kCollidesWithAll = static_cast<int>(LayerMask::kAll);
 
+/// A trigger is no rigid body: it still meets everything.
+bool CannotMove(const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return btRigidBody::upcast(object) != nullptr && object->isStaticOrKinematicObject();
+}
+
 }  // namespace
+
+bool BulletWorld::MovingPairsOnly::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const bool filtered = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                          (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+    return filtered && !(CannotMove(a) && CannotMove(b));
+}
 
 BulletWorld::BulletWorld() {
     broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
+    broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&movingPairsOnly_);
     world_.setGravity(btVector3(0.0f, kGravity, 0.0f));
     // Static bodies then stay out of the per-step bounds update; Refresh covers their teleports.
     world_.setForceUpdateAllAabbs(false);

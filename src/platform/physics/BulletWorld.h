@@ -29,9 +29,16 @@ public:
     const btDiscreteDynamicsWorld& World() const { return world_; }
 
 private:
+    /// Pairs of bodies that cannot move each other, static or kinematic on both sides, never reach the
+    /// narrow phase: their contacts would change nothing, and a rag doll's kinematic parts always overlap.
+    struct MovingPairsOnly final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btGhostPairCallback ghostPairs_;
+    MovingPairsOnly movingPairsOnly_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};

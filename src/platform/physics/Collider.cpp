@@ -111,6 +111,15 @@ void Collider::Sync(PhysicsWorld& world) {
         world.SetPose(body_, pose);
         pose_ = pose;
     }
+    PassOnKick(world);
+}
+
+void Collider::PassOnKick(PhysicsWorld& world) {
+    Rigidbody* rigidbody = rigidbody_.Get();
+    if (rigidbody == nullptr || rigidbody->pendingVelocity_ == glm::vec3(0.0f)) return;
+    if (rigidbody->DrivingCollider() != this) return;
+    if (kind_ == BodyKind::Simulated) world.AddVelocity(body_, rigidbody->pendingVelocity_);
+    rigidbody->pendingVelocity_ = glm::vec3(0.0f);
 }
 
 void Collider::Rebuild(PhysicsWorld& world, const Pose& pose, glm::vec3 size) {

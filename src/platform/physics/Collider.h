@@ -78,6 +78,8 @@ private:
     void WriteBack(const PhysicsWorld& world);
     void Rebuild(PhysicsWorld& world, const Pose& pose, glm::vec3 size);
     void ApplySettings(PhysicsWorld& world);
+    /// The driving collider hands its Rigidbody's kick to the body, after any switch of kind.
+    void PassOnKick(PhysicsWorld& world);
     BodyKind WantedKind();
     void Leave();
     /// A collider enabled before its Rigidbody woke made its body without it, or with a mass not yet

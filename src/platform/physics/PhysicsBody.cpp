@@ -67,6 +67,13 @@ void PhysicsBody::SetGravity(bool useGravity) {
     if (btRigidBody* rigid = btRigidBody::upcast(object_.get())) ApplyGravity(*rigid, useGravity);
 }
 
+void PhysicsBody::AddVelocity(const btVector3& change) {
+    btRigidBody* rigid = btRigidBody::upcast(object_.get());
+    if (rigid == nullptr || kind_ != BodyKind::Simulated) return;
+    rigid->setLinearVelocity(rigid->getLinearVelocity() + change);
+    rigid->activate(true);
+}
+
 Pose PhysicsBody::GetPose() const {
     return ToPose(object_->getWorldTransform());
 }

@@ -9,6 +9,7 @@
 #include "platform/physics/Pose.h"
 
 class btCollisionObject;
+class btVector3;
 
 namespace platform {
 
@@ -36,6 +37,9 @@ public:
     bool UsesGravity() const { return useGravity_; }
     /// Must run while the body is out of the Bullet world, which hands its gravity to bodies that join.
     void SetGravity(bool useGravity);
+
+    /// Simulated bodies only; wakes the body.
+    void AddVelocity(const btVector3& change);
 
     Pose GetPose() const;
     void SetPose(const Pose& pose);

@@ -243,6 +243,17 @@ bool PhysicsWorld::IsEnabled(BodyId id) const {
     return body != nullptr && body->Enabled();
 }
 
+void PhysicsWorld::AddVelocity(BodyId id, glm::vec3 change) {
+    PhysicsBody* body = bodies_.Find(id);
+    if (body == nullptr || body->Kind() != BodyKind::Simulated) return;
+    if (!IsFinite(change)) {
+        Log::Warning("physics: velocity of " + Owner(body->OwnerKey()) + " not changed: " + Text(change) +
+                     " is not finite");
+        return;
+    }
+    body->AddVelocity(ToBullet(change));
+}
+
 void PhysicsWorld::SetGravity(BodyId id, bool useGravity) {
     PhysicsBody* body = bodies_.Find(id);
     if (body == nullptr || body->UsesGravity() == useGravity) return;

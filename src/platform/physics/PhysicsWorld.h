@@ -59,6 +59,8 @@ public:
     void SetEnabled(BodyId id, bool enabled);
     bool IsEnabled(BodyId id) const;
     void SetLayer(BodyId id, int layer);
+    /// Adds to a simulated body's velocity and wakes it; other kinds have none.
+    void AddVelocity(BodyId id, glm::vec3 change);
     /// Only a Simulated body feels gravity; the choice is kept across kind changes.
     void SetGravity(BodyId id, bool useGravity);
 

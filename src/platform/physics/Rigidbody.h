@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "platform/object/Component.h"
 
 namespace platform {
@@ -32,6 +34,15 @@ public:
     /// The first enabled collider of the object: while simulated, its body moves the object, and the
     /// object's other colliders follow it as kinematic bodies.
     Collider* DrivingCollider() const;
+
+    /// Adds to the body's velocity at the next physics step, whatever its mass: a kick. It counts from the
+    /// switch to physics when that happens at the same step; a body still kinematic then ignores it.
+    void AddVelocity(glm::vec3 change) { pendingVelocity_ += change; }
+
+private:
+    friend class Collider;
+
+    glm::vec3 pendingVelocity_{0.0f};
 };
 
 }  // namespace platform

@@ -321,6 +321,21 @@ TEST_F(RagDollTest, KinematicPartsFollowTheirTransformUntilSwitchedToPhysics) {
     EXPECT_NEAR(PartTopAt(0.0f), 1.5f, 0.05f) << "kinematic again: carried with its parent";
 }
 
+TEST_F(RagDollTest, AKickGivenWithTheSwitchToPhysicsMovesThePartAndAKickWhileKinematicIsDropped) {
+    body->AddVelocity({3, 0, 0});
+    Step(10);
+    body->isKinematic = false;
+    Step(20);
+    EXPECT_NEAR(part->transform().position().x, 0.0f, 1e-4f) << "the kick while kinematic is gone";
+
+    body->isKinematic = true;
+    Step();
+    body->isKinematic = false;
+    body->AddVelocity({3, 0, 0});
+    Step(30);
+    EXPECT_NEAR(part->transform().position().x, 1.5f, 0.1f) << "3 m/s for half a second";
+}
+
 TEST_F(RagDollTest, WithoutGravityASimulatedPartStaysAfloat) {
     body->useGravity = false;
     body->isKinematic = false;
