@@ -8,8 +8,13 @@ namespace Ricochet {
 
 using namespace platform;
 
+void CharacterPose::Start() {
+    animator_.Reset(GetComponent<Animator>());
+}
+
 // Runs after the animation phase, so the limbs show this frame's clip values.
 void CharacterPose::LateUpdate() {
+    if (animator_ && !animator_->enabled()) return;
     const float aim = std::clamp(Aim, 0.0f, 1.0f);
     Pitch(LegLeft, Swing * kLegSwing);
     Pitch(LegRight, -Swing * kLegSwing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/anim/Animator.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
@@ -8,7 +9,8 @@ namespace Ricochet {
 
 /// Turns a low-poly body's limbs from a few numbers that the character's animator clips write: the
 /// legs and arms swing with `Swing` (-1…1) as the walk clips cycle it, the gun arm comes up with `Aim`,
-/// kicks back with `Recoil`, and the whole body tips over sideways with `Fall` on a death.
+/// kicks back with `Recoil`, and the whole body tips over sideways with `Fall` on a death. While the
+/// animator on its object is disabled the limbs are left alone: a rag doll moves them then.
 class CharacterPose final : public platform::Behaviour {
 public:
     static constexpr float kLegSwing = 35.0f;
@@ -40,10 +42,13 @@ public:
         v("ArmRight", ArmRight);
     }
 
+    void Start() override;
     void LateUpdate() override;
 
 private:
     static void Pitch(const platform::Ref<platform::Transform>& part, float degrees);
+
+    platform::Ref<platform::Animator> animator_;
 };
 
 }  // namespace Ricochet

@@ -12,6 +12,7 @@
 #include "gameplay/shooter/LaserGlow.h"
 #include "gameplay/shooter/LevelMapLoader.h"
 #include "gameplay/shooter/PlayerAnimation.h"
+#include "gameplay/shooter/PlayerDeath.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace Ricochet {
@@ -24,7 +25,9 @@ void RegisterShooterComponents(platform::ComponentRegistry& registry) {
         .Operation("SingleTapfunction", &CharacterController::SingleTapfunction)
         .Operation("FireBtn", &CharacterController::FireBtn);
     registry.Register<PlayerAnimation>("PlayerAnimation")
-        .Operation("ActivateRagDoll", &PlayerAnimation::ActivateRagDoll);
+        .Operation("ActivateRagDoll", &PlayerAnimation::ActivateRagDoll)
+        .Operation("DeactivateRagDoll", &PlayerAnimation::DeactivateRagDoll);
+    registry.Register<PlayerDeath>("PlayerDeath");
     registry.Register<LaserControl>("LaserControl");
     registry.Register<Gun>("Gun");
     registry.Register<AICharacterControl>("AICharacterControl");
