@@ -32,6 +32,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/sdk/AdSandbox.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
@@ -45,13 +46,11 @@ using namespace platform;
 
 namespace {
 
-constexpr double kHeadlessFrame = 1.0 / 60.0;
-
 int RunHeadless(Engine& engine, const CommandLine& options, const FrameWatch& watch) {
     std::uint64_t frame = 0;
     bool more = true;
     while (more && (!options.frames || frame < *options.frames) && !ApplicationExit::Requested()) {
-        engine.Step(kHeadlessFrame);
+        engine.Step(kSimulatedFrame);
         ++frame;
         more = !watch || watch(engine);
     }

@@ -14,6 +14,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
 namespace app {
@@ -81,7 +82,7 @@ int WindowedRun::Run() {
     Timing timing;
     const Clock::time_point began = Clock::now();
     Clock::time_point previous = began;
-    double realSeconds = 1.0 / cap;
+    double realSeconds = options_.record ? kSimulatedFrame : 1.0 / cap;
     while (!options_.frames || timing.frames < *options_.frames) {
         const Clock::time_point start = Clock::now();
         const std::uint64_t frame = timing.frames + 1;
@@ -90,7 +91,8 @@ int WindowedRun::Run() {
         if (FrameRateCap() != cap) pacer = FramePacer(cap = FrameRateCap());
         pacer.Wait();
         const Clock::time_point now = Clock::now();
-        realSeconds = Seconds(now - previous);
+        // A recorded session keeps the replay's clock, so the replay plays out the same frame for frame.
+        realSeconds = options_.record ? kSimulatedFrame : Seconds(now - previous);
         previous = now;
     }
     const double wall = Seconds(Clock::now() - began);

@@ -21,6 +21,10 @@ struct Clock {
     void Advance(double realSeconds);
 };
 
+/// Real seconds of one frame of a headless run, and of a windowed session that is recorded so that its
+/// headless replay meets every input on the same frame with the same clock.
+inline constexpr double kSimulatedFrame = 1.0 / 60.0;
+
 /// Waits compare accumulated doubles; this absorbs the rounding of summing 1/60 many times.
 inline constexpr double kTimeEpsilon = 1e-7;
 
