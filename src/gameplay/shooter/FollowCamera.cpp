@@ -37,9 +37,10 @@ glm::vec3 FollowCamera::SettledPosition(glm::vec3 target, float aspect) const {
     return target + glm::vec3(0.0f, height, Ahead - back);
 }
 
-// The character in play is the active one; characters left waiting are inactive.
+// The character in play is the active one; characters left waiting are inactive. A character shot down
+// has its control disabled and stays in view where it fell.
 CharacterController* FollowCamera::Target() {
-    if (!target_ || !target_->isActiveAndEnabled())
+    if (!target_ || !target_->gameObject()->activeInHierarchy())
         target_.Reset(Object::FindObjectOfType<CharacterController>());
     return target_.Get();
 }
