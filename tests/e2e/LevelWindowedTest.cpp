@@ -8,6 +8,7 @@
 #include "LevelFixture.h"
 #include "WindowedRun.h"
 #include "gameplay/shooter/LaserControl.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
@@ -89,6 +90,10 @@ TEST_F(LevelWindowedTest, AKillFlashesTheMuzzleAndTheEnemyFalls) {
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->tag(), "Untagged");
     EXPECT_LT(enemy->transform().Find("Model")->up().y, 0.5f) << "tipping over";
+    StepSeconds(1.0);
+    Capture("kill-fading.png");
+    const auto* torso = enemy->transform().Find("Model/Torso")->gameObject()->GetComponent<MeshRenderer>();
+    EXPECT_LT(torso->color().a, 0.5f) << "fading before it goes";
 }
 
 TEST_F(LevelWindowedTest, ABounceShotDrawsTheAimLineOffTheWall) {
