@@ -1,5 +1,6 @@
 #include "menus/RegisterMenusComponents.h"
 
+#include "menus/LevelTileBadges.h"
 #include "menus/TVK_GameSettings.h"
 #include "menus/TVK_LevelSelection.h"
 #include "menus/TVK_LoadingScreen.h"
@@ -53,6 +54,7 @@ void RegisterMenusComponents(platform::ComponentRegistry& registry) {
         .Operation("PurchasePlayer", &TVK_PlayerSelection::PurchasePlayer)
         .Operation("NextButton", &TVK_PlayerSelection::NextButton)
         .Operation("BackButton", &TVK_PlayerSelection::BackButton);
+    registry.Register<Tavrik::LevelTileBadges>("LevelTileBadges");
     registry.Register<Tavrik::TVK_NotificationManager>("TVK_NotificationManager");
     using Tavrik::TVK_StoreManager;
     registry.Register<TVK_StoreManager>("TVK_StoreManager")

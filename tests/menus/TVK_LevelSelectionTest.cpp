@@ -6,6 +6,7 @@
 #include "ScreenFixture.h"
 #include "core/GameManager.h"
 #include "core/SaveData.h"
+#include "menus/LevelTileBadges.h"
 #include "menus/TVK_LevelSelection.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -16,11 +17,13 @@ namespace menus_testing {
 namespace {
 
 using VantrelInteractive::Tavrik::GameManager;
+using VantrelInteractive::Tavrik::LevelTileBadges;
 using VantrelInteractive::Tavrik::SaveData;
 using VantrelInteractive::Tavrik::Scenes;
 using VantrelInteractive::Tavrik::TVK_LevelSelection;
 
-/// A grid of `buttons` level buttons side by side, each with its number label, and one marker each.
+/// A grid of `buttons` level buttons side by side, each with its number label, a padlock and a star, and
+/// one marker each.
 std::string LevelScene(int buttons) {
     std::string objects = R"({"id": "Canvas", "components": [{"type": "Canvas"}]},
       {"id": "Panel", "parent": "Canvas", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1200, 100]}}]},
@@ -34,10 +37,18 @@ std::string LevelScene(int buttons) {
                    R"(", "parent": "Panel", "components": [{"type": "RectTransform", "fields":
             {"anchoredPosition": [)" +
                    std::to_string(-550 + 90 * i) + R"(, 0], "sizeDelta": [80, 80]}},
-            {"type": "Image"}, {"type": "Button"}]},
+            {"type": "Image"}, {"type": "Button"}, {"type": "LevelTileBadges", "fields":
+            {"Level": )" +
+                   std::to_string(i + 1) + R"(, "Lock": ")" + b + R"(Lock", "Star": ")" + b + R"(Star"}}]},
           {"id": ")" +
                    b + R"(Label", "parent": ")" + b +
                    R"(", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+          {"id": ")" +
+                   b + R"(Lock", "parent": ")" + b +
+                   R"(", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+          {"id": ")" +
+                   b + R"(Star", "parent": ")" + b +
+                   R"(", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
           {"id": "M)" +
                    std::to_string(i) + R"(", "parent": "Canvas", "components": [{"type": "RectTransform"}]})";
         markers += (i ? ", \"M" : "\"M") + std::to_string(i) + "\"";
@@ -94,6 +105,13 @@ TEST_P(LevelLocking, LocksBySavedProgressAndPlayableLevelsAndSelectsTheStartLeve
               &selection->LevelButtons[c.selected - 1]->transform());
     const auto* label = selection->LevelButtons[5]->gameObject()->GetComponentInChildren<platform::Text>();
     EXPECT_FALSE(label->enabled()) << "a button beyond the playable levels hides its number";
+    for (std::size_t i = 0; i < c.pressable.size(); ++i) {
+        const auto* badges = selection->LevelButtons[i]->GetComponent<LevelTileBadges>();
+        ASSERT_NE(badges, nullptr);
+        EXPECT_EQ(badges->Lock->activeSelf(), !c.pressable[i]) << "level " << i + 1;
+        EXPECT_EQ(badges->Star->activeSelf(), c.pressable[i] && static_cast<int>(i) + 1 < c.saved)
+            << "level " << i + 1 << ": only a level the progress has passed was won";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, LevelLocking,

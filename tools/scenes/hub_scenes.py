@@ -2,7 +2,7 @@
 """Writes the main menu and player selection scenes into assets/Scenes, in the look of menu_scenes.py
 (whose shapes and colours it shares). Run it after changing a layout below.
 """
-from menu_scenes import CREAM, DEEP, NAVY, RED, TEAL, centred, fill_parent, image, obj, rect, sound_controller, text, write
+from menu_scenes import ABOVE_BANNER, CREAM, DEEP, NAVY, RED, TEAL, centred, fill_parent, image, obj, rect, sound_controller, text, write
 
 STEEL = "#457B9D"
 GOLD = "#F4A261"
@@ -131,20 +131,22 @@ def main_menu():
     ] + store() + [
         canvas(ui),
         obj("Backdrop", ui, fill_parent(), image(DEEP)),
-        obj("Title", ui, rect((0, 1), (1, 1), (0.5, 1), (0, -100), (0, 110)), text("RICOCHET", 96, "#FFFFFF", bold=True)),
-        obj("Subtitle", ui, rect((0, 1), (1, 1), (0.5, 1), (0, -200), (0, 40)),
+        # Below the corner buttons, which an upright phone brings close to the title.
+        obj("Title", ui, rect((0, 1), (1, 1), (0.5, 1), (0, -92), (0, 100)), text("RICOCHET", 88, "#FFFFFF", bold=True)),
+        obj("Subtitle", ui, rect((0, 1), (1, 1), (0.5, 1), (0, -192), (0, 40)),
             text("bounce the laser, clear the hall", 26, "#A8DADC")),
-        obj("Title Rule", ui, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -250), (360, 6)), image(RED)),
-        obj("Mode Buttons", ui, centred((0, -30), (420, 250))),
+        obj("Title Rule", ui, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -242), (360, 6)), image(RED)),
+        # Between the title and the row of small buttons, which keeps clear of the banner.
+        obj("Mode Buttons", ui, centred((0, -20), (420, 236))),
     ]
     menu = lambda operation: calls(("Menu", "TVK_MainMenu", operation))
-    objects += labelled_button("Play Levels", "Mode Buttons", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 96)), TEAL,
+    objects += labelled_button("Play Levels", "Mode Buttons", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 88)), TEAL,
                                "PLAY", menu("PlayLevelsMode"), 40)
-    objects += labelled_button("Play Survival", "Mode Buttons", rect((0, 1), (1, 1), (0.5, 1), (0, -112), (0, 72)),
+    objects += labelled_button("Play Survival", "Mode Buttons", rect((0, 1), (1, 1), (0.5, 1), (0, -102), (0, 64)),
                                RED, "SURVIVAL", menu("PlaySurvivalMode"), 30)
-    objects += labelled_button("Open Store", "Mode Buttons", rect((0, 0), (1, 0), (0.5, 0), (0, -10), (0, 60)), GOLD,
+    objects += labelled_button("Open Store", "Mode Buttons", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 56)), GOLD,
                                "COIN STORE", menu("OpenStore"))
-    objects.append(obj("Small Buttons", ui, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 30), (660, 64))))
+    objects.append(obj("Small Buttons", ui, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, ABOVE_BANNER), (660, 64))))
     for k, (id_, label, operation) in enumerate([
             ("Settings Button", "Settings", "OpenSettingsScreen"), ("Share Button", "Share", "ShareGame"),
             ("Rate Button", "Rate", "RateGame"), ("More Games Button", "More games", "OpenMoreGames"),
@@ -198,14 +200,17 @@ def player_selection():
     select = lambda operation, *argument: calls(("Selection", "TVK_PlayerSelection", operation, *argument))
     camera = obj("Main Camera", None, {"type": "Camera", "fields": {"fieldOfView": 40}}, {"type": "AudioListener"},
                  tag="MainCamera")
-    camera.update(position=[0, 1.9, -5.2], rotation=[8, 0, 0])
+    # Far and steep enough that the character stands clear of the bottom cards on an upright phone too.
+    camera.update(position=[0, 1.9, -6.5], rotation=[11, 0, 0])
     sun = obj("Sun", None, {"type": "Light", "fields": {"color": "#FFF4E0", "intensity": 1.0, "ambient": 0.55}})
     sun["rotation"] = [40, -30, 0]
     plinth = obj("Plinth", None, {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "color": NAVY, "lit": True}})
     plinth.update(position=[0, -0.05, 0], scale=[2.2, 0.1, 2.2])
     objects = sound_controller() + [camera, sun, plinth] + characters() + [selection_controller(), canvas(ui),
         obj("Top Band", ui, rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 96)), image("#0B132BCC")),
-        obj("Screen Title", "Top Band", fill_parent(), text("PICK A SHOOTER", 28, "#FFFFFF", bold=True))]
+        # Between the back button and the coins, on an upright phone too.
+        obj("Screen Title", "Top Band", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-360, 0)),
+            text("PICK A SHOOTER", 28, "#FFFFFF", bold=True))]
     objects += labelled_button("Back Button", "Top Band", rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (120, 56)), STEEL,
                                "< Back", select("BackButton"), 22)
     objects += [
@@ -214,13 +219,14 @@ def player_selection():
             image("#FFFFFF", sprite="UI/Coin")),
         obj("Coins Amount", "Coins Box", rect((0, 0), (1, 1), (0, 0.5), (52, 0), (-60, 0)),
             text("0", 26, "#FFFFFF", bold=True, alignment="MiddleLeft")),
-        obj("Player Name", ui, rect((0, 1), (1, 1), (0.5, 1), (0, -110), (0, 60)), text("", 44, "#FFFFFF", bold=True)),
+        obj("Player Name", ui, rect((0, 1), (1, 1), (0.5, 1), (0, -100), (0, 60)), text("", 44, "#FFFFFF", bold=True)),
     ]
     objects += labelled_button("Previous Player", ui, rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 40), (80, 120)),
                                "#457B9DE6", "<", select("SelectPrevious"), 48)
     objects += labelled_button("Next Player", ui, rect((1, 0.5), (1, 0.5), (1, 0.5), (-24, 40), (80, 120)),
                                "#457B9DE6", ">", select("SelectNext"), 48)
-    objects.append(obj("Attributes Card", ui, rect((0, 0), (0, 0), (0, 0), (24, 24), (330, 170)), image("#F1FAEEF0")))
+    objects.append(obj("Attributes Card", ui, rect((0, 0), (0, 0), (0, 0), (24, ABOVE_BANNER), (330, 170)),
+                       image("#F1FAEEF0")))
     for k, attribute in enumerate(ATTRIBUTES):
         y = -24 - k * 48
         objects += [
@@ -233,7 +239,7 @@ def player_selection():
         ]
     action = "Action Card"
     objects += [
-        obj(action, ui, rect((1, 0), (1, 0), (1, 0), (-24, 24), (330, 170))),
+        obj(action, ui, rect((1, 0), (1, 0), (1, 0), (-24, ABOVE_BANNER), (330, 170))),
         obj("Player Info", action, rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 48)), image("#0B132BCC"), active=False),
         obj("Player Info Text", "Player Info", fill_parent(), text("", 20, "#FFFFFF")),
         obj("Buy Button", action, rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, -8), (0, 52)), image(GOLD, raycast=True),

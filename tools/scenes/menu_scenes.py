@@ -16,6 +16,10 @@ CREAM = "#F1FAEE"
 RED = "#E63946"
 SAND = "#E9C46A"
 
+# The network banner's strip along the bottom edge, in canvas units; bottom rows sit above it with a margin.
+BANNER = 90
+ABOVE_BANNER = BANNER + 24
+
 
 def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), position=(0, 0), size=(0, 0)):
     return {"type": "RectTransform", "fields": {
@@ -87,16 +91,21 @@ def screen(canvas):
     ]
 
 
-def title(parent, words, position, size):
-    return obj("Title", parent, centred(position, (1000, size + 24)), text(words, size, CREAM, bold=True))
+def across(y, height, anchor_y=0.5, margin=40):
+    """A strip across the parent, `margin` in from either side, so that it fits a phone held either way."""
+    return rect((0, anchor_y), (1, anchor_y), (0.5, anchor_y), (0, y), (-2 * margin, height))
+
+
+def title(parent, words, y, size, anchor_y=0.5):
+    # Nearly the screen's width: on an upright phone the splash's big word only just fits.
+    return obj("Title", parent, across(y, size + 24, anchor_y, margin=12), text(words, size, CREAM, bold=True))
 
 
 def splash():
     objects = sound_controller() + screen("Splash UI")
     objects += [
-        title("Splash UI", "RICOCHET", (0, 60), 120),
-        obj("Tagline", "Splash UI", centred((0, -40), (900, 48)),
-            text("One laser. Every wall a mirror.", 30, SAND)),
+        title("Splash UI", "RICOCHET", 60, 120),
+        obj("Tagline", "Splash UI", across(-40, 48), text("One laser. Every wall a mirror.", 30, SAND)),
         obj("Studio", "Splash UI", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 40), (600, 36)),
             text("Tundravox", 24, "#A8DADC", bold=True)),
         obj("Splash", None, {"type": "TVK_SplashScreen", "fields": {"NextScene": "MainMenu", "WaitTime": 3}}),
@@ -114,8 +123,8 @@ def splash():
 def loading():
     objects = sound_controller() + screen("Loading UI")
     objects += [
-        title("Loading UI", "RICOCHET", (0, 140), 80),
-        obj("Loading Hint", "Loading UI", centred((0, 40), (1000, 40)),
+        title("Loading UI", "RICOCHET", 140, 80),
+        obj("Loading Hint", "Loading UI", across(30, 72),
             text("Tip: walls and boxes bounce the laser. The aim line shows where it goes.", 24, "#A8DADC")),
         obj("Loading Bar", "Loading UI", centred((0, -80), (640, 36)), image(NAVY)),
         obj("Loading Bar Fill", "Loading Bar", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-8, -8)),
@@ -132,13 +141,19 @@ def loading():
 
 
 def level_button(level, parent):
-    """A numbered tile (a locked one hides its number); the selection's marker is a bar along its bottom edge."""
+    """A numbered tile: a locked one hides its number behind a padlock, a won one wears a star in its corner;
+    the selection's marker is a bar along its bottom edge."""
     id_ = f"Level Button {level}"
+    lock, star = f"Level Lock {level}", f"Level Star {level}"
     return [
         obj(id_, parent, rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (110, 96)), image(NAVY, raycast=True),
-            {"type": "Button", "fields": {"onClick": []}}),
+            {"type": "Button", "fields": {"onClick": []}},
+            {"type": "LevelTileBadges", "fields": {"Level": level, "Lock": lock, "Star": star}}),
         obj(f"Level Number {level}", id_, fill_parent(), text(str(level), 44, CREAM, bold=True)),
         obj(f"Level Marker {level}", id_, rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 8)), image(SAND),
+            active=False),
+        obj(lock, id_, centred((0, 2), (44, 44)), image("#A8DADC99", sprite="UI/Lock"), active=False),
+        obj(star, id_, rect((1, 1), (1, 1), (1, 1), (-6, -6), (30, 30)), image(SAND, sprite="UI/Star"),
             active=False),
     ]
 
@@ -146,7 +161,7 @@ def level_button(level, parent):
 def level_selection():
     objects = sound_controller() + screen("Level UI")
     objects += [
-        title("Level UI", "CHOOSE A LEVEL", (0, 290), 52),
+        title("Level UI", "CHOOSE A LEVEL", -30, 52, anchor_y=1),
         obj("Levels Panel", "Level UI", centred((0, 50), (630, 240)),
             {"type": "GridLayoutGroup", "fields": {"cellSize": [110, 96], "spacing": [20, 36],
                                                    "childAlignment": "MiddleCenter",
@@ -159,9 +174,9 @@ def level_selection():
         obj("Info Panel", "Level UI", centred((0, -170), (660, 64)), image("#1D3557CC")),
         obj("Info Text", "Info Panel", fill_parent(), text("", 26, CREAM)),
     ]
-    objects += button("Back Button", "Level UI", rect((0, 0), (0, 0), (0, 0), (32, 32), (200, 72)), "Back", NAVY,
+    objects += button("Back Button", "Level UI", rect((0, 0), (0, 0), (0, 0), (32, ABOVE_BANNER), (200, 72)), "Back", NAVY,
                       "Level Selection", "TVK_LevelSelection", "BackButton")
-    objects += button("Next Button", "Level UI", rect((1, 0), (1, 0), (1, 0), (-32, 32), (240, 72)), "Play", TEAL,
+    objects += button("Next Button", "Level UI", rect((1, 0), (1, 0), (1, 0), (-32, ABOVE_BANNER), (240, 72)), "Play", TEAL,
                       "Level Selection", "TVK_LevelSelection", "NextButton")
     objects.append(obj("Level Selection", None, {"type": "TVK_LevelSelection", "fields": {
         "PreviousScene": "MainMenu", "NextScene": "PlayerSelection", "EnableLoadingScreen": False, "HighlightOffset": 6,

@@ -1,0 +1,138 @@
+// The shipped menu scenes laid out on a phone held sideways and upright, with the network banner that
+// the main menu starts along the bottom edge.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ads/AdsManager.h"
+#include "ads/Coinvale.h"
+#include "app/Game.h"
+#include "core/GameManager.h"
+#include "core/PlacementNames.h"
+#include "platform/net/ServerAddress.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Template.h"
+#include "platform/object/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace menus_testing {
+namespace {
+
+using platform::GameObject;
+using platform::Rect;
+
+struct LayoutCase {
+    const char* scene;
+    bool portrait;
+    /// Whether the banner may be up on this screen: every screen after the splash.
+    bool banner;
+};
+
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c) {
+    return out << c.scene << (c.portrait ? " upright" : " sideways");
+}
+
+std::string Name(const testing::TestParamInfo<LayoutCase>& info) {
+    return std::string(info.param.scene) + (info.param.portrait ? "Portrait" : "Landscape");
+}
+
+class MenuScenesTest : public testing_support::EngineFixture, public testing::WithParamInterface<LayoutCase> {
+protected:
+    MenuScenesTest() : EngineFixture(GameAssets()) {
+        app::RegisterAllComponents(registry);
+        app::StartServices(engine());
+        platform::ServerAddress::SetBase("http://127.0.0.1:1");
+    }
+
+    /// The scene on the case's screen, with the banner up when the case has one; the banner's top edge
+    /// in pixels from the top of the screen, or the screen's height.
+    float Open() {
+        if (GetParam().portrait) engine().SetScreenSize(720, 1280);
+        engine().LoadSceneNow(
+            *platform::Template::Read(assetsDir() / "Scenes" / (std::string(GetParam().scene) + ".json"),
+                                      GetParam().scene),
+            GetParam().scene);
+        Step();
+        if (!GetParam().banner) return static_cast<float>(Height());
+        VantrelInteractive::Tavrik::GameManager::Instance();
+        VantrelInteractive::Coinvale::Coinvale::Instance()->InitializeCV();
+        VantrelInteractive::Coinvale::AdsManager::ShowBanner(
+            VantrelInteractive::Shared::PlacementNames::MainMenu);
+        StepSeconds(1.0);
+        GameObject* banner = GameObject::Find("Sandbox Banner");
+        EXPECT_NE(banner, nullptr) << "the banner loaded";
+        return banner
+                   ? platform::RectTransform::ScreenRectOf(*banner->transform().Find("Strip")->gameObject()).y
+                   : 0.0f;
+    }
+    int Width() const { return GetParam().portrait ? 720 : 1280; }
+    int Height() const { return GetParam().portrait ? 1280 : 720; }
+
+    /// The scene's own UI objects with a `T`, shown or not, apart from what the ads and the fader put up.
+    template <class T>
+    static std::vector<GameObject*> SceneObjectsWith() {
+        std::vector<GameObject*> found;
+        for (T* component : platform::Object::FindObjectsOfType<T>(true)) {
+            const std::string root = component->transform().root()->gameObject()->name();
+            if (root.rfind("Sandbox", 0) != 0 && root != "FadeSystem")
+                found.push_back(component->gameObject());
+        }
+        return found;
+    }
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_P(MenuScenesTest, EveryButtonAndLabelFitsTheScreenAboveTheBanner) {
+    const float floor = Open();
+    const auto inside = [&](GameObject* object) {
+        const Rect r = platform::RectTransform::ScreenRectOf(*object);
+        EXPECT_GE(r.x, 0.0f) << object->name();
+        EXPECT_LE(r.x + r.width, static_cast<float>(Width())) << object->name();
+        EXPECT_GE(r.y, 0.0f) << object->name();
+        EXPECT_LE(r.y + r.height, floor) << object->name() << " reaches under the banner";
+    };
+    for (GameObject* button : SceneObjectsWith<platform::Button>()) inside(button);
+    for (GameObject* label : SceneObjectsWith<platform::Text>()) inside(label);
+}
+
+// A label or button over another button would take its taps or hide it, on either orientation.
+TEST_P(MenuScenesTest, NothingShownCoversAButton) {
+    Open();
+    const auto shown = [](std::vector<GameObject*> objects) {
+        std::erase_if(objects, [](GameObject* object) { return !object->activeInHierarchy(); });
+        return objects;
+    };
+    const auto buttons = shown(SceneObjectsWith<platform::Button>());
+    auto others = buttons;
+    for (GameObject* label : shown(SceneObjectsWith<platform::Text>()))
+        if (!label->GetComponentInParent<platform::Button>()) others.push_back(label);
+    for (GameObject* button : buttons) {
+        for (GameObject* other : others) {
+            if (other == button || other->transform().IsChildOf(button->transform()) ||
+                button->transform().IsChildOf(other->transform()))
+                continue;
+            EXPECT_FALSE(Overlap(platform::RectTransform::ScreenRectOf(*button),
+                                 platform::RectTransform::ScreenRectOf(*other)))
+                << other->name() << " covers " << button->name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedMenus, MenuScenesTest,
+    testing::Values(LayoutCase{"SplashScreen", false, false}, LayoutCase{"SplashScreen", true, false},
+                    LayoutCase{"LoadingScreen", false, true}, LayoutCase{"LoadingScreen", true, true},
+                    LayoutCase{"MainMenu", false, true}, LayoutCase{"MainMenu", true, true},
+                    LayoutCase{"LevelSelection", false, true}, LayoutCase{"LevelSelection", true, true},
+                    LayoutCase{"PlayerSelection", false, true}, LayoutCase{"PlayerSelection", true, true}),
+    Name);
+
+}  // namespace
+}  // namespace menus_testing
