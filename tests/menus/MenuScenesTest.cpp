@@ -12,6 +12,7 @@
 #include "core/PlacementNames.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Resources.h"
 #include "platform/object/Template.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Button.h"
@@ -134,5 +135,48 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"PlayerSelection", false, true}, LayoutCase{"PlayerSelection", true, true}),
     Name);
 
+namespace {
+
+class MainMenuHouseAdsTest : public testing_support::EngineFixture, public testing::WithParamInterface<bool> {
+protected:
+    MainMenuHouseAdsTest() : EngineFixture(GameAssets()) {
+        app::RegisterAllComponents(registry);
+        app::StartServices(engine());
+        platform::ServerAddress::SetBase("http://127.0.0.1:1");
+        if (GetParam()) engine().SetScreenSize(720, 1280);
+    }
+};
+
+// The main menu shows the publisher's icon and video ads beside its own buttons; neither has a close
+// control, so a card over a mode button would keep the player from starting the game.
+TEST_P(MainMenuHouseAdsTest, TheIconAndVideoCardsLeaveEveryMenuButtonFree) {
+    engine().LoadSceneNow(*platform::Template::Read(assetsDir() / "Scenes/MainMenu.json", "MainMenu"),
+                          "MainMenu");
+    Step();
+    std::vector<GameObject*> menuButtons;
+    for (platform::Button* button : platform::Object::FindObjectsOfType<platform::Button>())
+        menuButtons.push_back(button->gameObject());
+    for (const char* kind : {"IconAd", "VideoAd"}) {
+        const auto view = platform::Resources::Load<platform::Template>(
+            std::string("VantrelInteractive/Coinvale/VantrelAds/Prefabs/") + kind +
+            (GetParam() ? " (Portrait)" : " (Landscape)"));
+        ASSERT_TRUE(view) << kind;
+        GameObject* card = platform::Object::Instantiate(*view)->transform().Find("Card")->gameObject();
+        Step();
+        const Rect shown = platform::RectTransform::ScreenRectOf(*card);
+        const glm::vec2 screen = GetParam() ? glm::vec2{720, 1280} : glm::vec2{1280, 720};
+        EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= screen.x &&
+                    shown.y + shown.height <= screen.y)
+            << kind << " leaves the screen";
+        for (GameObject* button : menuButtons)
+            EXPECT_FALSE(Overlap(shown, platform::RectTransform::ScreenRectOf(*button)))
+                << kind << " covers " << button->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, MainMenuHouseAdsTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
+}  // namespace
 }  // namespace
 }  // namespace menus_testing
