@@ -241,10 +241,12 @@ void TVK_GameController::RewardedVideoCompleted(Shared::PlacementNames /*placeme
 }
 
 void TVK_GameController::Revive() {
-    // A revived level plays on: the loss's panels and end routine go, the count-down runs again.
+    // A revived level plays on: the loss's panels and end routine go, the count-down runs again. A
+    // survival run's end routine has shown its end panel by now too.
     if (endRoutine_) StopCoroutine(endRoutine_);
     endRoutine_ = {};
-    for (const auto* panel : {&Interface.LevelFailed, &Interface.ReasonPanel, &Interface.RewardsPanel})
+    for (const auto* panel :
+         {&Interface.LevelFailed, &Interface.ReasonPanel, &Interface.RewardsPanel, &Interface.GameComplete})
         SetActive(*panel, false);
     outcome_ = Outcome::Playing;
     GameManager::Instance().CurrentGameState = GameState::GameResumed;

@@ -165,5 +165,33 @@ TEST_F(GameControllerAdsTest, AWatchedVideoRevivesTheLevelWhichGoesOn) {
     EXPECT_EQ(Tavrik::SaveData::Instance()->Level, 2) << "a revived level can be won";
 }
 
+// A lost survival run shows its end panel under the revive offer; a revive plays on without it.
+TEST_F(GameControllerAdsTest, ARevivedSurvivalRunPlaysOnWithoutItsEndPanel) {
+    game().SessionStartScene = Tavrik::Scenes::MainMenu;
+    game().CurrentGameMode = Tavrik::GameMode::SurvivalMode;
+    auto& level = StartWithAds();
+    level.HideLevelBrief();
+    game().GameLoose(0);
+    StepSeconds(1.1);
+    ASSERT_NE(sandbox().Showing(), nullptr) << "the loss ad";
+    sandbox().Close();
+    StepSeconds(1.1);
+    ASSERT_NE(sandbox().Showing(), nullptr) << "the win ad of the survival's end";
+    sandbox().Close();
+    Step();
+    ASSERT_TRUE(Active("GameComplete"));
+    ASSERT_TRUE(Active("RewardedVidoePanel"));
+
+    level.WatchVideo();
+    Step();
+    sandbox().FinishVideo();
+    Step();
+    sandbox().Close();
+    Step(2);
+    EXPECT_FALSE(Active("GameComplete"));
+    EXPECT_FALSE(Active("RewardsPanel"));
+    EXPECT_EQ(game().CurrentGameState, GameState::GameResumed);
+}
+
 }  // namespace
 }  // namespace controller_testing
