@@ -242,12 +242,14 @@ void TVK_GameController::RewardedVideoCompleted(Shared::PlacementNames /*placeme
 
 void TVK_GameController::Revive() {
     // A revived level plays on: the loss's panels and end routine go, the count-down runs again. A
-    // survival run's end routine has shown its end panel by now too.
+    // survival run's end routine has shown its end panel by now too. The next loss's offer counts down
+    // from full again.
     if (endRoutine_) StopCoroutine(endRoutine_);
     endRoutine_ = {};
     for (const auto* panel :
          {&Interface.LevelFailed, &Interface.ReasonPanel, &Interface.RewardsPanel, &Interface.GameComplete})
         SetActive(*panel, false);
+    if (revivebtnfill) revivebtnfill->fillAmount = 1.0f;
     outcome_ = Outcome::Playing;
     GameManager::Instance().CurrentGameState = GameState::GameResumed;
     if (PlacingLevel().EnableTimer) InvokeRepeating(&TVK_GameController::GameTimer, 1.0f, 1.0f);

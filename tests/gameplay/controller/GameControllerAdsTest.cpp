@@ -165,8 +165,9 @@ TEST_F(GameControllerAdsTest, AWatchedVideoRevivesTheLevelWhichGoesOn) {
     EXPECT_EQ(Tavrik::SaveData::Instance()->Level, 2) << "a revived level can be won";
 }
 
-// A lost survival run shows its end panel under the revive offer; a revive plays on without it.
-TEST_F(GameControllerAdsTest, ARevivedSurvivalRunPlaysOnWithoutItsEndPanel) {
+// A lost survival run shows its end panel under the revive offer; a revive plays on without it, and the
+// next loss offers a revive whose countdown starts full again.
+TEST_F(GameControllerAdsTest, ARevivedSurvivalRunPlaysOnWithoutItsEndPanelUntilAFreshOffer) {
     game().SessionStartScene = Tavrik::Scenes::MainMenu;
     game().CurrentGameMode = Tavrik::GameMode::SurvivalMode;
     auto& level = StartWithAds();
@@ -191,6 +192,12 @@ TEST_F(GameControllerAdsTest, ARevivedSurvivalRunPlaysOnWithoutItsEndPanel) {
     EXPECT_FALSE(Active("GameComplete"));
     EXPECT_FALSE(Active("RewardsPanel"));
     EXPECT_EQ(game().CurrentGameState, GameState::GameResumed);
+
+    StepSeconds(1);
+    game().GameLoose(0);
+    StepSeconds(1.1);
+    ASSERT_TRUE(Active("RewardedVidoePanel"));
+    EXPECT_GT(ReviveFill(), 0.9f) << "the countdown of the first offer does not carry over";
 }
 
 }  // namespace
