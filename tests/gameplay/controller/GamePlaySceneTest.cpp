@@ -1,5 +1,7 @@
 // The shipped gameplay scene, played headless to a win by the character's own shot and to a loss.
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -7,10 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Game.h"
+#include "core/AdTypes.h"
 #include "core/GameManager.h"
 #include "gameplay/controller/TVK_GameController.h"
 #include "gameplay/shooter/CharacterController.h"
 #include "menus/TVK_SFXController.h"
+#include "platform/object/EnumNames.h"
 #include "platform/object/Template.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
@@ -89,6 +93,25 @@ TEST_F(GamePlaySceneTest, LevelOneIsLostWithItsReasonAndNothingSaved) {
     EXPECT_FALSE(Shown(level().Interface.RewardedVidoePanel));
     EXPECT_EQ(SavedFile()["Level"], 1);
     EXPECT_EQ(SavedFile()["Coins"], 0);
+}
+
+// The revive offer shows only when its placement has a rewarded sequence: in the shipped mediation
+// settings, and in the sample project's network data that replaces them once the server answers.
+TEST_F(GamePlaySceneTest, TheRevivePlacementHasRewardedVideosOfflineAndFromTheServer) {
+    const std::string revive = platform::EnumName(level().RewardedPlacementName);
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json shipped =
+        read(GameAssets() / "Resources/VantrelInteractive/Coinvale/CVSettings.asset");
+    EXPECT_TRUE(std::ranges::any_of(shipped["RewardedAdSequences"],
+                                    [&](const nlohmann::json& s) { return s["PlacementName"] == revive; }));
+    const nlohmann::json served = read(GameAssets() / "server/projects/1001.json");
+    constexpr int kRewarded = static_cast<int>(VantrelInteractive::Shared::AdTypes::REWARDED);
+    EXPECT_TRUE(std::ranges::any_of(served["Networks"], [&](const nlohmann::json& n) {
+        return n["Placement"] == revive && n["Adtype"] == kRewarded;
+    })) << revive;
 }
 
 }  // namespace
