@@ -49,6 +49,8 @@ public:
     /// The actions of one frame, in order.
     std::span<const Step> At(std::uint64_t frame) const;
     bool empty() const { return steps_.empty(); }
+    /// The frame of the last action; 0 for an empty script.
+    std::uint64_t lastFrame() const { return steps_.empty() ? 0 : steps_.back().frame; }
 
 private:
     std::vector<Step> steps_;  ///< by frame, then line order

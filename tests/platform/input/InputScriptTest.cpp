@@ -58,6 +58,7 @@ TEST(InputScript, ReadsEveryCommandIntoFrames) {
     EXPECT_TRUE(std::get<KeyEvent>(script.At(340)[0].action).down);
     EXPECT_FALSE(std::get<KeyEvent>(script.At(340)[1].action).down);
     EXPECT_EQ(std::get<KeyEvent>(script.At(330)[0].action).key, KeyCode::A);
+    EXPECT_EQ(script.lastFrame(), 340u) << "the latest frame, wherever its line stands";
 }
 
 TEST(InputScript, ALineThatCannotBeReadNamesItsNumberAndText) {

@@ -1,0 +1,146 @@
+// The whole game from a fresh install, played headless by one input script as `ricochet --headless
+// --input tests/e2e/scripts/whole-game.txt` plays it: through the menus to three wins of level 1, on to
+// level 2 and back, a character bought in the player selection, and a survival run revived once. Once
+// with the publisher's server up, so the start-up sync and the house ads take part, and once with it
+// down, when the game plays on its shipped settings.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "AuthorsServer.h"
+#include "Game.h"
+#include "core/FadeSystem.h"
+#include "core/SaveData.h"
+#include "core/TVK_SaveSystem.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/net/ServerAddress.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Template.h"
+#include "platform/ui/UiImage.h"
+#include "support/EngineFixture.h"
+
+namespace e2e {
+namespace {
+
+using namespace platform;
+using VantrelInteractive::Tavrik::FadeSystem;
+
+struct RunCase {
+    const char* name;
+    bool serverUp;
+    /// Lines only this run logs: what the server, or its absence, makes of the start.
+    std::vector<std::string> logged;
+    std::vector<std::string> notLogged;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunCase& c) {
+    return out << c.name;
+}
+
+class WholeGameTest : public testing_support::EngineFixture, public testing::WithParamInterface<RunCase> {
+protected:
+    WholeGameTest() : EngineFixture(GameAssets()) {
+        app::RegisterAllComponents(registry);
+        app::StartServices(engine());
+        // Nothing listens on port 1: every request of the down run is refused at once.
+        std::string address = "http://127.0.0.1:1";
+        if (GetParam().serverUp) {
+            EXPECT_GT(server_.Listen("127.0.0.1", 0), 0);
+            address = server_.Address();
+        }
+        ServerAddress::SetBase(address);
+        ServerAddress::SetRegion(address + authors_server::AuthorsServer::kRegionPath);
+    }
+    ~WholeGameTest() override { server_.Stop(); }
+
+    /// Plays the script from the splash screen to a second past its last frame; the scenes it went
+    /// through, once per visit. A scene that appears while the fader does not cover the screen fails.
+    std::vector<std::string> Play() {
+        auto loaded = InputScript::Load(std::filesystem::path(RICOCHET_SOURCE_DIR) /
+                                        "tests/e2e/scripts/whole-game.txt");
+        EXPECT_TRUE(loaded.script) << loaded.error;
+        if (!loaded.script) return {};
+        const std::uint64_t frames = loaded.script->lastFrame() + 60;
+        engine().Service<InputSystem>().Play(std::move(*loaded.script));
+        engine().LoadSceneNow(*Template::Read(assetsDir() / "Scenes/SplashScreen.json", "SplashScreen"),
+                              "SplashScreen");
+        std::vector<std::string> visited{"SplashScreen"};
+        for (std::uint64_t frame = 1; frame <= frames; ++frame) {
+            Step();
+            const std::string& scene = SceneManager::GetActiveScene().name;
+            if (scene == visited.back()) continue;
+            visited.push_back(scene);
+            EXPECT_GE(Cover(), 0.99f) << scene << " appeared uncovered in frame " << frame;
+        }
+        return visited;
+    }
+
+    static float Cover() {
+        FadeSystem* fader = FadeSystem::Instance();
+        return fader ? fader->gameObject()->GetComponentInChildren<UiImage>()->color.a : 0.0f;
+    }
+    nlohmann::json SavedFile() const {
+        std::ifstream file(dataDir() / "SavedGame.json");
+        return nlohmann::json::parse(file, nullptr, false);
+    }
+
+private:
+    authors_server::AuthorsServer server_{GameAssets() / "server", [](const std::string&) {}};
+};
+
+TEST_P(WholeGameTest, ThreeWinsBuyACharacterAndASurvivalRunIsRevivedOnce) {
+    const std::vector<std::string> expected{
+        "SplashScreen",    "MainMenu",        "LevelSelection", "MainMenu",      "LevelSelection",
+        "PlayerSelection", "LoadingScreen",   "GamePlay",       "LoadingScreen", "GamePlay",
+        "LoadingScreen",   "GamePlay",        "LoadingScreen",  "GamePlay",      "LoadingScreen",
+        "LevelSelection",  "PlayerSelection", "LevelSelection", "MainMenu",      "LevelSelection",
+        "MainMenu",        "GamePlay",        "LoadingScreen",  "LevelSelection"};
+    EXPECT_EQ(Play(), expected);
+
+    EXPECT_EQ(log.Count("Reward # 0-> 50 Coins"), 3) << "three quick wins of level 1";
+    EXPECT_EQ(log.Count("GameAnalytics: Level Win -> Level : 1"), 3);
+    EXPECT_TRUE(log.Contains("Alert 'Player Unlocked' opened"));
+    EXPECT_EQ(log.Count("Checking Rewarded Video availability for placement: LevelFailed"), 2)
+        << "the survival run is lost twice";
+    EXPECT_EQ(log.Count("Rewarded Video was completed"), 1) << "and revived in between";
+    for (const std::string& line : GetParam().logged) EXPECT_TRUE(log.Contains(line)) << line;
+    for (const std::string& line : GetParam().notLogged) EXPECT_FALSE(log.Contains(line)) << line;
+
+    const nlohmann::json saved = SavedFile();
+    EXPECT_EQ(saved["Level"], 2) << "level 1 won, level 2 unlocked";
+    EXPECT_EQ(saved["Coins"], 0) << "150 coins won, all spent on Onyx";
+    std::vector<bool> unlocked;
+    for (const nlohmann::json& player : saved["PlayersData"]) unlocked.push_back(player["isUnlocked"]);
+    EXPECT_EQ(unlocked, (std::vector<bool>{true, false, true}));
+    VantrelInteractive::Tavrik::TVK_SaveSystem::LoadProgress();
+    EXPECT_FALSE(log.Contains("Save file modification detected")) << "the file's digest holds";
+}
+
+const std::string kHouseAd = "VantrelAds [INTERSTITIAL] : Displayed -> Application Name : ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, WholeGameTest,
+    testing::Values(
+        RunCase{
+            "Up",
+            true,
+            {"Tavrik: Project network data fetched from server for Project ID: 1001 - Platform: Google",
+             "VantrelAds [ICON] : Displayed", "VantrelAds [VIDEO] : Displayed", kHouseAd + "Skyline Drift",
+             "Show CrossPromo Called ----------> Placement Name : PlayerSelection"},
+            {"Web request POST"}},
+        RunCase{"Down",
+                false,
+                {"Web request POST http://127.0.0.1:1/tvk/fetchproject.php failed",
+                 "(INTERSTITIAL) Showing ADMOBSTATICNTERSTITIAL at PlayerSelection"},
+                {"VantrelAds ["}}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e
