@@ -8,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "ads/Coinvale.h"
 #include "app/Game.h"
+#include "core/FadeSystem.h"
 #include "core/GameManager.h"
 #include "core/PlacementNames.h"
 #include "platform/net/ServerAddress.h"
@@ -16,6 +17,7 @@
 #include "platform/object/Template.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -135,48 +137,96 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"PlayerSelection", false, true}, LayoutCase{"PlayerSelection", true, true}),
     Name);
 
-namespace {
+struct HouseAdsCase {
+    const char* scene;
+    std::vector<const char*> views;
+    bool portrait;
+};
 
-class MainMenuHouseAdsTest : public testing_support::EngineFixture, public testing::WithParamInterface<bool> {
+std::ostream& operator<<(std::ostream& out, const HouseAdsCase& c) {
+    return out << c.scene << (c.portrait ? " upright" : " sideways");
+}
+
+class HouseAdsOnMenusTest : public testing_support::EngineFixture,
+                            public testing::WithParamInterface<HouseAdsCase> {
 protected:
-    MainMenuHouseAdsTest() : EngineFixture(GameAssets()) {
+    HouseAdsOnMenusTest() : EngineFixture(GameAssets()) {
         app::RegisterAllComponents(registry);
         app::StartServices(engine());
         platform::ServerAddress::SetBase("http://127.0.0.1:1");
-        if (GetParam()) engine().SetScreenSize(720, 1280);
+        if (GetParam().portrait) engine().SetScreenSize(720, 1280);
     }
 };
 
-// The main menu shows the publisher's icon and video ads beside its own buttons; neither has a close
-// control, so a card over a mode button would keep the player from starting the game.
-TEST_P(MainMenuHouseAdsTest, TheIconAndVideoCardsLeaveEveryMenuButtonFree) {
-    engine().LoadSceneNow(*platform::Template::Read(assetsDir() / "Scenes/MainMenu.json", "MainMenu"),
-                          "MainMenu");
+// The main menu shows the publisher's icon and video ads beside its own buttons, the loading screen its
+// native ad above the loading bar. None has a close control: a card over a mode button would keep the
+// player from starting a game, one over the bar would hide the loading.
+TEST_P(HouseAdsOnMenusTest, TheirCardsLeaveTheScreensButtonsLabelsAndBarFree) {
+    const HouseAdsCase& c = GetParam();
+    engine().LoadSceneNow(
+        *platform::Template::Read(assetsDir() / "Scenes" / (std::string(c.scene) + ".json"), c.scene),
+        c.scene);
     Step();
-    std::vector<GameObject*> menuButtons;
+    std::vector<GameObject*> own;
     for (platform::Button* button : platform::Object::FindObjectsOfType<platform::Button>())
-        menuButtons.push_back(button->gameObject());
-    for (const char* kind : {"IconAd", "VideoAd"}) {
+        own.push_back(button->gameObject());
+    for (platform::Text* label : platform::Object::FindObjectsOfType<platform::Text>())
+        own.push_back(label->gameObject());
+    if (GameObject* bar = GameObject::Find("Loading Bar")) own.push_back(bar);
+    const glm::vec2 screen = c.portrait ? glm::vec2{720, 1280} : glm::vec2{1280, 720};
+    for (const char* kind : c.views) {
         const auto view = platform::Resources::Load<platform::Template>(
             std::string("VantrelInteractive/Coinvale/VantrelAds/Prefabs/") + kind +
-            (GetParam() ? " (Portrait)" : " (Landscape)"));
+            (c.portrait ? " (Portrait)" : " (Landscape)"));
         ASSERT_TRUE(view) << kind;
         GameObject* card = platform::Object::Instantiate(*view)->transform().Find("Card")->gameObject();
         Step();
         const Rect shown = platform::RectTransform::ScreenRectOf(*card);
-        const glm::vec2 screen = GetParam() ? glm::vec2{720, 1280} : glm::vec2{1280, 720};
         EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= screen.x &&
                     shown.y + shown.height <= screen.y)
             << kind << " leaves the screen";
-        for (GameObject* button : menuButtons)
-            EXPECT_FALSE(Overlap(shown, platform::RectTransform::ScreenRectOf(*button)))
-                << kind << " covers " << button->name();
+        for (GameObject* object : own)
+            EXPECT_FALSE(Overlap(shown, platform::RectTransform::ScreenRectOf(*object)))
+                << kind << " covers " << object->name();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, MainMenuHouseAdsTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(ShippedMenus, HouseAdsOnMenusTest,
+                         testing::Values(HouseAdsCase{"MainMenu", {"IconAd", "VideoAd"}, false},
+                                         HouseAdsCase{"MainMenu", {"IconAd", "VideoAd"}, true},
+                                         HouseAdsCase{"LoadingScreen", {"NativeAd"}, false},
+                                         HouseAdsCase{"LoadingScreen", {"NativeAd"}, true}),
+                         [](const testing::TestParamInfo<HouseAdsCase>& info) {
+                             return std::string(info.param.scene) +
+                                    (info.param.portrait ? "Portrait" : "Landscape");
+                         });
 
-}  // namespace
+class FaderOverHouseAdsTest : public testing_support::EngineFixture {
+protected:
+    FaderOverHouseAdsTest() : EngineFixture(GameAssets()) {
+        app::RegisterAllComponents(registry);
+        app::StartServices(engine());
+    }
+};
+
+// The fader hides a screen while it changes, the publisher's house ads on it included; only what the ad
+// networks' SDKs and the native dialogs lay over the game stays above it.
+TEST_F(FaderOverHouseAdsTest, EveryHouseAdViewDrawsUnderTheCover) {
+    VantrelInteractive::Tavrik::GameManager::Instance();
+    const auto* fader = VantrelInteractive::Tavrik::FadeSystem::Instance();
+    ASSERT_NE(fader, nullptr);
+    const int cover = fader->gameObject()->GetComponentInChildren<platform::Canvas>()->sortingOrder;
+    for (const char* orientation : {" (Landscape)", " (Portrait)"}) {
+        for (const char* kind : {"IconAd", "BannerAd", "InterstitialAd", "NativeAd", "VideoAd"}) {
+            const auto view = platform::Resources::Load<platform::Template>(
+                std::string("VantrelInteractive/Coinvale/VantrelAds/Prefabs/") + kind + orientation);
+            ASSERT_TRUE(view) << kind << orientation;
+            EXPECT_LT(platform::Object::Instantiate(*view)->GetComponent<platform::Canvas>()->sortingOrder,
+                      cover)
+                << kind << orientation;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace menus_testing

@@ -131,9 +131,11 @@ def main_menu():
     ] + store() + [
         canvas(ui),
         obj("Backdrop", ui, fill_parent(), image(DEEP)),
-        # Below the corner buttons, which an upright phone brings close to the title.
-        obj("Title", ui, rect((0, 1), (1, 1), (0.5, 1), (0, -92), (0, 100)), text("RICOCHET", 88, "#FFFFFF", bold=True)),
-        obj("Subtitle", ui, rect((0, 1), (1, 1), (0.5, 1), (0, -192), (0, 40)),
+        # Below the corner buttons, which an upright phone brings close to the title, and between the house
+        # ads' cards on a phone held sideways.
+        obj("Title", ui, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -92), (720, 100)),
+            text("RICOCHET", 88, "#FFFFFF", bold=True)),
+        obj("Subtitle", ui, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -192), (720, 40)),
             text("bounce the laser, clear the hall", 26, "#A8DADC")),
         obj("Title Rule", ui, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -242), (360, 6)), image(RED)),
         # Between the title and the row of small buttons, which keeps clear of the banner.

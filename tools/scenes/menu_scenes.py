@@ -123,15 +123,16 @@ def splash():
 def loading():
     objects = sound_controller() + screen("Loading UI")
     objects += [
-        title("Loading UI", "RICOCHET", 140, 80),
-        obj("Loading Hint", "Loading UI", across(30, 72),
+        # Below the strip along the top edge where the publisher's native ad shows.
+        title("Loading UI", "RICOCHET", 80, 80),
+        obj("Loading Hint", "Loading UI", across(-10, 72),
             text("Tip: walls and boxes bounce the laser. The aim line shows where it goes.", 24, "#A8DADC")),
-        obj("Loading Bar", "Loading UI", centred((0, -80), (640, 36)), image(NAVY)),
+        obj("Loading Bar", "Loading UI", centred((0, -90), (640, 36)), image(NAVY)),
         obj("Loading Bar Fill", "Loading Bar", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-8, -8)),
             image(TEAL, type="Filled", fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)),
         obj("Loading Label", "Loading Bar", rect((0, 0), (1, 0), (0.5, 1), (0, -12), (0, 36)),
             text("Loading...", 24, CREAM)),
-        obj("Loading Icon", "Loading UI", centred((0, -80), (96, 96)),
+        obj("Loading Icon", "Loading UI", centred((0, -90), (96, 96)),
             image(TEAL, sprite="Showcase/Ring"), active=False),
         obj("Loading", None, {"type": "TVK_LoadingScreen", "fields": {
             "DelayTime": 1.5, "LoadingType": "Bar", "PlacementName": "LoadingScreen",
