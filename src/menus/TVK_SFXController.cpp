@@ -74,6 +74,14 @@ void TVK_SFXController::StopMusicLoop() {
     if (BGAudioSource) BGAudioSource->Stop();
 }
 
+bool TVK_SFXController::PlaysMusic(SoundType audioType) const {
+    const std::string* path = audioType == SoundType::GamePlayMusic ? &GamePlayMusic
+                              : audioType == SoundType::MenusMusic  ? &MenusMusic
+                                                                    : nullptr;
+    return path && BGAudioSource && BGAudioSource->isPlaying() && BGAudioSource->clip() &&
+           BGAudioSource->clip() == LoadClip(*path);
+}
+
 void TVK_SFXController::CrossFadeMusicLoop(SoundType audioType) {
     std::shared_ptr<const AudioClip> clip;
     if (audioType == SoundType::GamePlayMusic) {

@@ -75,6 +75,8 @@ public:
     void PauseMusicLoop();
     void ResumMusicLoop();
     void StopMusicLoop();
+    /// Whether the music source is playing that loop (`MenusMusic` or `GamePlayMusic`).
+    bool PlaysMusic(SoundType audioType) const;
     /// Fades the music out, switches the clip and fades it in, each half `SoundFadeDuration` real seconds.
     void CrossFadeMusicLoop(SoundType audioType);
     /// One volume step per frame in real time; `Out` then starts `audio` and fades it in.

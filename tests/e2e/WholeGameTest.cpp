@@ -17,6 +17,7 @@
 #include "core/FadeSystem.h"
 #include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
+#include "menus/TVK_SFXController.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/ServerAddress.h"
@@ -110,6 +111,9 @@ TEST_P(WholeGameTest, ThreeWinsBuyACharacterAndASurvivalRunIsRevivedOnce) {
     EXPECT_EQ(log.Count("Checking Rewarded Video availability for placement: LevelFailed"), 2)
         << "the survival run is lost twice";
     EXPECT_EQ(log.Count("Rewarded Video was completed"), 1) << "and revived in between";
+    EXPECT_TRUE(VantrelInteractive::Tavrik::TVK_SFXController::Instance()->PlaysMusic(
+        VantrelInteractive::Tavrik::SoundType::MenusMusic))
+        << "back in the menus, their music plays";
     for (const std::string& line : GetParam().logged) EXPECT_TRUE(log.Contains(line)) << line;
     for (const std::string& line : GetParam().notLogged) EXPECT_FALSE(log.Contains(line)) << line;
 

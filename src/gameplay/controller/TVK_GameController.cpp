@@ -60,9 +60,22 @@ void TVK_GameController::Awake() {
 }
 
 void TVK_GameController::Start() {
-    if (auto* sound = TVK_SFXController::Available()) sound->PlayMusicLoop(SoundType::MenusMusic);
+    StartGamePlayMusic();
     ReportSceneLoad();
     if (HasLevel()) ShowEnemyCount();
+}
+
+// The loading screen has usually switched to the gameplay music by now; a level entered straight from a
+// menu fades the menu music over to it, and a silent one starts it. The menu loop is not asked for: the
+// loading screen clears its mark, so it would start again over the gameplay music.
+void TVK_GameController::StartGamePlayMusic() {
+    auto* sound = TVK_SFXController::Available();
+    if (!sound || sound->PlaysMusic(SoundType::GamePlayMusic)) return;
+    if (sound->BGAudioSource && sound->BGAudioSource->isPlaying()) {
+        sound->CrossFadeMusicLoop(SoundType::GamePlayMusic);
+    } else {
+        sound->PlayMusicLoop(SoundType::GamePlayMusic);
+    }
 }
 
 void TVK_GameController::ShowEnemyCount() {

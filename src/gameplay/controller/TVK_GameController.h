@@ -190,6 +190,7 @@ private:
     void ShowBrief(const std::string& brief);
     void ShowControls(PlayerAttributes& player, bool shown);
     void ShowTimerText();
+    void StartGamePlayMusic();
     void ShowEnemyCount();
     /// Leaves a panel the scene does not have alone.
     static void SetActive(const platform::Ref<platform::GameObject>& object, bool active);

@@ -74,6 +74,9 @@ bool TVK_GameController::BeginNavigation() {
     if (StartLoadNextScene) return false;
     StopAllCoroutines();
     platform::Time::SetTimeScale(TVKSettings::GetDefaultTimeScale());
+    // The level's music ends with it: left paused, the menus the level returns to would stay silent, as
+    // their loop counts as running.
+    if (auto* sound = TVK_SFXController::Available()) sound->StopMusicLoop();
     ButtonPressedSFX();
     StartLoadNextScene = true;
     return true;

@@ -10,6 +10,7 @@
 #include "core/FadeSystem.h"
 #include "core/SaveData.h"
 #include "gameplay/controller/ControllerFixture.h"
+#include "platform/object/EnumNames.h"
 #include "platform/time/Time.h"
 
 namespace controller_testing {
@@ -51,6 +52,11 @@ protected:
     static bool MusicPlaying() {
         const auto* sound = Tavrik::TVK_SFXController::Instance();
         return sound->BGAudioSource->isPlaying();
+    }
+    /// The loop the music source plays; empty when it is silent.
+    static std::string Music() {
+        const auto& music = *Tavrik::TVK_SFXController::Instance()->BGAudioSource;
+        return music.isPlaying() && music.clip() ? music.clip()->Name() : std::string();
     }
 };
 
@@ -408,6 +414,29 @@ TEST_F(GameControllerPlayTest, LeavingDuringTheEndRoutineStopsItWhereItIs) {
     StepSeconds(0.35);  // the fader is still covering the screen
     EXPECT_FALSE(Active("LevelComplete")) << "the stopped routine never shows its panel";
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+}
+
+// A level plays the gameplay music: the one the loading screen has switched to, or, entered straight from
+// a menu, the menu music fading over to it.
+TEST_F(GameControllerPlayTest, ALevelPlaysTheGamePlayMusic) {
+    for (const Tavrik::SoundType before : {Tavrik::SoundType::GamePlayMusic, Tavrik::SoundType::MenusMusic}) {
+        StartScene();
+        Tavrik::TVK_SFXController::Instance()->PlayMusicLoop(before);
+        Step();
+        StepSeconds(1.2);
+        EXPECT_EQ(Music(), "GamePlayMusic") << "after " << platform::EnumName(before);
+    }
+}
+
+TEST_F(GameControllerPlayTest, LeavingAPausedLevelStopsItsMusicForTheNextScreenToStartItsOwn) {
+    auto& level = StartScene();
+    Step();
+    level.PauseGame();
+    level.LoadPreviousLevel();
+    auto& sound = *Tavrik::TVK_SFXController::Instance();
+    EXPECT_EQ(Music(), "");
+    sound.PlayMusicLoop(Tavrik::SoundType::MenusMusic);
+    EXPECT_EQ(Music(), "MenusMusic") << "the menu the level returns to has its music";
 }
 
 }  // namespace
