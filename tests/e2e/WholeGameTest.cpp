@@ -138,11 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"Tavrik: Project network data fetched from server for Project ID: 1001 - Platform: Google",
              "VantrelAds [ICON] : Displayed", "VantrelAds [VIDEO] : Displayed", kHouseAd + "Skyline Drift",
              "Show CrossPromo Called ----------> Placement Name : PlayerSelection"},
-            {"Web request POST"}},
+            {"Web request POST", "Show Advertisement Called ----------> Placement Name : PlayerSelection"}},
         RunCase{"Down",
                 false,
                 {"Web request POST http://127.0.0.1:1/tvk/fetchproject.php failed",
-                 "(INTERSTITIAL) Showing ADMOBSTATICNTERSTITIAL at PlayerSelection"},
+                 "Show Advertisement Called ----------> Placement Name : PlayerSelection"},
                 {"VantrelAds ["}}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 

@@ -137,9 +137,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"PlayerSelection", false, true}, LayoutCase{"PlayerSelection", true, true}),
     Name);
 
+/// An ad view's template, without its orientation, and the name of its card in it.
+struct AdView {
+    const char* path;
+    const char* card;
+};
+const AdView kHouseIcon{"VantrelInteractive/Coinvale/VantrelAds/Prefabs/IconAd", "Card"};
+const AdView kHouseVideo{"VantrelInteractive/Coinvale/VantrelAds/Prefabs/VideoAd", "Card"};
+const AdView kHouseNative{"VantrelInteractive/Coinvale/VantrelAds/Prefabs/NativeAd", "Card"};
+const AdView kNetworkNative{"VantrelInteractive/Coinvale/FacebookAds/NativeAd", "Panel"};
+
 struct HouseAdsCase {
     const char* scene;
-    std::vector<const char*> views;
+    std::vector<AdView> views;
     bool portrait;
 };
 
@@ -158,44 +168,45 @@ protected:
     }
 };
 
-// The main menu shows the publisher's icon and video ads beside its own buttons, the loading screen its
-// native ad above the loading bar. None has a close control: a card over a mode button would keep the
-// player from starting a game, one over the bar would hide the loading.
-TEST_P(HouseAdsOnMenusTest, TheirCardsLeaveTheScreensButtonsLabelsAndBarFree) {
+// The main menu shows the publisher's icon and video ads beside its own buttons, the loading screen the
+// publisher's and a network's native ads around its loading bar, all at once. None has a close control:
+// a card over a mode button would keep the player from starting a game, one over the bar would hide the
+// loading.
+TEST_P(HouseAdsOnMenusTest, TheirCardsLeaveTheScreensButtonsLabelsBarAndEachOtherFree) {
     const HouseAdsCase& c = GetParam();
     engine().LoadSceneNow(
         *platform::Template::Read(assetsDir() / "Scenes" / (std::string(c.scene) + ".json"), c.scene),
         c.scene);
     Step();
-    std::vector<GameObject*> own;
+    std::vector<std::pair<std::string, GameObject*>> taken;
     for (platform::Button* button : platform::Object::FindObjectsOfType<platform::Button>())
-        own.push_back(button->gameObject());
+        taken.emplace_back(button->gameObject()->name(), button->gameObject());
     for (platform::Text* label : platform::Object::FindObjectsOfType<platform::Text>())
-        own.push_back(label->gameObject());
-    if (GameObject* bar = GameObject::Find("Loading Bar")) own.push_back(bar);
+        taken.emplace_back(label->gameObject()->name(), label->gameObject());
+    if (GameObject* bar = GameObject::Find("Loading Bar")) taken.emplace_back("Loading Bar", bar);
     const glm::vec2 screen = c.portrait ? glm::vec2{720, 1280} : glm::vec2{1280, 720};
-    for (const char* kind : c.views) {
-        const auto view = platform::Resources::Load<platform::Template>(
-            std::string("VantrelInteractive/Coinvale/VantrelAds/Prefabs/") + kind +
-            (c.portrait ? " (Portrait)" : " (Landscape)"));
-        ASSERT_TRUE(view) << kind;
-        GameObject* card = platform::Object::Instantiate(*view)->transform().Find("Card")->gameObject();
+    for (const AdView& kind : c.views) {
+        const std::string path = std::string(kind.path) + (c.portrait ? " (Portrait)" : " (Landscape)");
+        const auto view = platform::Resources::Load<platform::Template>(path);
+        ASSERT_TRUE(view) << path;
+        GameObject* card = platform::Object::Instantiate(*view)->transform().Find(kind.card)->gameObject();
         Step();
         const Rect shown = platform::RectTransform::ScreenRectOf(*card);
         EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= screen.x &&
                     shown.y + shown.height <= screen.y)
-            << kind << " leaves the screen";
-        for (GameObject* object : own)
+            << path << " leaves the screen";
+        for (const auto& [name, object] : taken)
             EXPECT_FALSE(Overlap(shown, platform::RectTransform::ScreenRectOf(*object)))
-                << kind << " covers " << object->name();
+                << path << " covers " << name;
+        taken.emplace_back(path, card);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMenus, HouseAdsOnMenusTest,
-                         testing::Values(HouseAdsCase{"MainMenu", {"IconAd", "VideoAd"}, false},
-                                         HouseAdsCase{"MainMenu", {"IconAd", "VideoAd"}, true},
-                                         HouseAdsCase{"LoadingScreen", {"NativeAd"}, false},
-                                         HouseAdsCase{"LoadingScreen", {"NativeAd"}, true}),
+                         testing::Values(HouseAdsCase{"MainMenu", {kHouseIcon, kHouseVideo}, false},
+                                         HouseAdsCase{"MainMenu", {kHouseIcon, kHouseVideo}, true},
+                                         HouseAdsCase{"LoadingScreen", {kHouseNative, kNetworkNative}, false},
+                                         HouseAdsCase{"LoadingScreen", {kHouseNative, kNetworkNative}, true}),
                          [](const testing::TestParamInfo<HouseAdsCase>& info) {
                              return std::string(info.param.scene) +
                                     (info.param.portrait ? "Portrait" : "Landscape");

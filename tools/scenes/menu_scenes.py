@@ -123,16 +123,20 @@ def splash():
 def loading():
     objects = sound_controller() + screen("Loading UI")
     objects += [
-        # Below the strip along the top edge where the publisher's native ad shows.
-        title("Loading UI", "RICOCHET", 80, 80),
-        obj("Loading Hint", "Loading UI", across(-10, 72),
+        # The native ads leave the middle of the upper part free: the publisher's as a card along the right
+        # edge (sideways) or a strip along the top (upright), a network's as a card above the banner. Two
+        # sevenths down the screen less 166 units is the top edge sideways and just below the strip upright.
+        obj("Loading Content", "Loading UI", rect((0.5, 5 / 7), (0.5, 5 / 7), (0.5, 1), (0, 166), (700, 270))),
+        obj("Title", "Loading Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 104)),
+            text("RICOCHET", 80, CREAM, bold=True)),
+        obj("Loading Hint", "Loading Content", rect((0, 1), (1, 1), (0.5, 1), (0, -116), (0, 56)),
             text("Tip: walls and boxes bounce the laser. The aim line shows where it goes.", 24, "#A8DADC")),
-        obj("Loading Bar", "Loading UI", centred((0, -90), (640, 36)), image(NAVY)),
+        obj("Loading Bar", "Loading Content", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -192), (640, 36)), image(NAVY)),
         obj("Loading Bar Fill", "Loading Bar", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-8, -8)),
             image(TEAL, type="Filled", fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)),
         obj("Loading Label", "Loading Bar", rect((0, 0), (1, 0), (0.5, 1), (0, -12), (0, 36)),
             text("Loading...", 24, CREAM)),
-        obj("Loading Icon", "Loading UI", centred((0, -90), (96, 96)),
+        obj("Loading Icon", "Loading Content", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -162), (96, 96)),
             image(TEAL, sprite="Showcase/Ring"), active=False),
         obj("Loading", None, {"type": "TVK_LoadingScreen", "fields": {
             "DelayTime": 1.5, "LoadingType": "Bar", "PlacementName": "LoadingScreen",
