@@ -86,7 +86,7 @@ TEST_P(HouseAdsWindowed, EachKindDrawsItsGameWithACallToAction) {
         {"icon", AdTypes::ICON, &VantrelAds::ShowIcon, 0.02f},
         {"banner", AdTypes::BANNER, &VantrelAds::ShowBanner, 0.0f},
         {"interstitial", AdTypes::INTERSTITIAL, &VantrelAds::ShowInterstitial, 0.1f},
-        {"native", AdTypes::NATIVE, &VantrelAds::ShowNativeAd, 0.05f},
+        {"native", AdTypes::NATIVE, &VantrelAds::ShowNativeAd, 0.02f},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
