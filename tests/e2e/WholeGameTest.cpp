@@ -15,7 +15,6 @@
 #include "AuthorsServer.h"
 #include "Game.h"
 #include "core/FadeSystem.h"
-#include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
 #include "menus/TVK_SFXController.h"
 #include "platform/input/InputScript.h"
