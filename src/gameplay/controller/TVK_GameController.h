@@ -206,8 +206,6 @@ private:
     void ReportSceneLoad();
     void ReportLevelOutcome(bool lost);
     bool IsReviveVideoAvailable();
-    void KeepPlayScaleAfterAd();
-    platform::Routine PlayOnAfterAd();
     void RunReviveCountdown();
     void Revive();
     void ButtonPressedSFX();

@@ -5,10 +5,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/Coinvale.h"
-#include "ads/FullScreenAdPause.h"
 #include "gameplay/controller/TVK_GameController.h"
 #include "platform/object/EnumNames.h"
-#include "platform/time/Time.h"
 #include "project/SharedUtils.h"
 #include "project/TVKSettings.h"
 
@@ -63,17 +61,6 @@ void TVK_GameController::WatchVideo() {
     Coinvale::Coinvale* mediation = Coinvale::Coinvale::Instance();
     if (ScenePlacementRewarded && mediation != nullptr)
         mediation->ShowRewardedVideo(ScenePlacementRewarded->PlacementName);
-}
-
-void TVK_GameController::KeepPlayScaleAfterAd() {
-    // The reward comes while the video still covers the game, and the ad puts back the time scale it found
-    // when it closes: the pause scale, once the end routine has come to rest. The game then plays on.
-    if (Coinvale::FullScreenAdPause::Active()) StartCoroutine(PlayOnAfterAd());
-}
-
-platform::Routine TVK_GameController::PlayOnAfterAd() {
-    co_await platform::WaitUntil{[] { return !Coinvale::FullScreenAdPause::Active(); }};
-    platform::Time::SetTimeScale(TVKSettings::GetDefaultTimeScale());
 }
 
 }  // namespace VantrelInteractive::Tavrik

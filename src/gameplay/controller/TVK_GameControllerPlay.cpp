@@ -237,7 +237,6 @@ void TVK_GameController::RewardedVideoCompleted(Shared::PlacementNames /*placeme
     revivetimer = false;
     if (outcome_ == Outcome::Lost) Revive();
     platform::Time::SetTimeScale(TVKSettings::GetDefaultTimeScale());
-    KeepPlayScaleAfterAd();
 }
 
 void TVK_GameController::Revive() {
