@@ -80,8 +80,7 @@ void TVK_GameController::StartGamePlayMusic() {
 
 void TVK_GameController::ShowEnemyCount() {
     if (Interface.CurrentEnemies) Interface.CurrentEnemies->text = std::to_string(numberOfEnemies) + " /";
-    if (Interface.TotalEnemies)
-        Interface.TotalEnemies->text = std::to_string(CurrentLevelData().LevelsEnemies);
+    if (Interface.TotalEnemies) Interface.TotalEnemies->text = std::to_string(PlayingLevel().LevelsEnemies);
 }
 
 void TVK_GameController::InitializeGameController() {
@@ -166,7 +165,7 @@ void TVK_GameController::PlaceCharacters() {
         Log::Error("Player->" + std::to_string(currentPlayer) + " has not been assigned in the inspector !");
         return;
     }
-    const LevelData& placing = PlacingLevel();
+    const LevelData& placing = PlayingLevel();
     const std::int32_t primary = CurrentLevelData().PrimaryPlayer.PlayerIndex;
     // A player number below 1 (a bad choice carried in from the menus) names no character either.
     if (primary >= 0 && primary < count && currentPlayer >= 1) {
@@ -302,7 +301,7 @@ void TVK_GameController::SurvivalStart() {
 }
 
 void TVK_GameController::ActivateObjective() {
-    auto& objectives = CurrentLevelData().Objectives;
+    auto& objectives = PlayingLevel().Objectives;
     const auto count = static_cast<std::int32_t>(objectives.size());
     const std::int32_t m = ObjectiveMarkerCount;
     if (m > 0 && m <= count) SetActive(objectives[static_cast<std::size_t>(m - 1)].ObjectiveMarker, false);
@@ -311,7 +310,7 @@ void TVK_GameController::ActivateObjective() {
     SetActive(objective.ObjectiveMarker, true);
     if (Interface.ObjectiveText) Interface.ObjectiveText->text = objective.Instruction;
     ObjectiveMarkerCount = m + 1;
-    if (EnableBriefing && CompletedObjectives == 0) ShowBrief(CurrentLevelData().LevelBrief);
+    if (EnableBriefing && CompletedObjectives == 0) ShowBrief(PlayingLevel().LevelBrief);
 }
 
 void TVK_GameController::ShowBrief(const std::string& brief) {
@@ -333,7 +332,7 @@ LevelData& TVK_GameController::CurrentLevelData() {
     return Levels[static_cast<std::size_t>(currentLevel - 1)];
 }
 
-LevelData& TVK_GameController::PlacingLevel() {
+LevelData& TVK_GameController::PlayingLevel() {
     return GameManager::Instance().CurrentGameMode == GameMode::SurvivalMode ? SurvivalLevel
                                                                              : CurrentLevelData();
 }

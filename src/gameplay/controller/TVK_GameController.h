@@ -218,8 +218,10 @@ private:
     /// False when start-up found no level to play: the level's operations then do nothing.
     bool HasLevel() const;
     LevelData& CurrentLevelData();
-    /// The level whose time, items and spawn points are used: the survival level in survival mode.
-    LevelData& PlacingLevel();
+    /// The level in play: the survival level in survival mode. Its time, items, spawn points, enemy count,
+    /// objectives and rewards are the ones used, so a survival run is not ended, paid or shown as the
+    /// selected hand-made level.
+    LevelData& PlayingLevel();
 
     Outcome outcome_ = Outcome::Playing;
     platform::Coroutine endRoutine_;

@@ -60,7 +60,7 @@ void TVK_GameController::IncreaseTime() {
 void TVK_GameController::CompleteLevel() {
     if (!HasLevel()) return;
     ShowEnemyCount();
-    if (Instance() != nullptr && Instance()->numberOfEnemies == CurrentLevelData().LevelsEnemies)
+    if (Instance() != nullptr && Instance()->numberOfEnemies == PlayingLevel().LevelsEnemies)
         GameManager::Instance().ObjectiveComplete();
 }
 
@@ -70,9 +70,8 @@ bool TVK_GameController::IsLevelEnded() const {
 
 void TVK_GameController::CheckLevelStatus(std::int32_t ReasonIndex) {
     if (!HasLevel()) return;
-    LevelData& level = CurrentLevelData();
+    LevelData& level = PlayingLevel();
     if (CompletedObjectives != TotalObjectives) {
-        // In survival the objective count comes from the survival level; only existing entries run.
         if (CompletedObjectives >= 0 &&
             CompletedObjectives < static_cast<std::int32_t>(level.Objectives.size()))
             level.Objectives[static_cast<std::size_t>(CompletedObjectives)].OnObjectiveComplete.Invoke();
@@ -171,14 +170,16 @@ platform::Routine TVK_GameController::ShowModeEnd(bool lost) {
 }
 
 void TVK_GameController::UpdateLevel() {
-    if (SaveData* saved = SaveData::Instance(); saved != nullptr && currentLevel == saved->Level)
+    // A survival run unlocks no hand-made level; its coins are saved all the same.
+    const bool survival = GameManager::Instance().CurrentGameMode == GameMode::SurvivalMode;
+    if (SaveData* saved = SaveData::Instance(); saved != nullptr && !survival && currentLevel == saved->Level)
         ++saved->Level;
     TVK_SaveSystem::SaveProgress();
 }
 
 void TVK_GameController::GiveRewards() {
     if (!HasLevel()) return;
-    const LevelData& level = CurrentLevelData();
+    const LevelData& level = PlayingLevel();
     if (level.LevelRewards.empty()) {
         Log::Error("No rewards have been defined in the inspector !");
         return;
@@ -202,7 +203,7 @@ void TVK_GameController::SaveRewards(CurrencyTypes RewardType, std::int32_t rewa
 
 std::int32_t TVK_GameController::CalculateRewardAmount(std::int32_t index) {
     if (!HasLevel()) return reward = 0;
-    const LevelData& level = CurrentLevelData();
+    const LevelData& level = PlayingLevel();
     const std::int32_t fullTime = level.FullTime();
     TimePerct = fullTime == 0 ? 0.0f : 100.0f * static_cast<float>(LevelTime) / static_cast<float>(fullTime);
     const auto percent = static_cast<std::int32_t>(TimePerct);
@@ -251,7 +252,7 @@ void TVK_GameController::Revive() {
     if (revivebtnfill) revivebtnfill->fillAmount = 1.0f;
     outcome_ = Outcome::Playing;
     GameManager::Instance().CurrentGameState = GameState::GameResumed;
-    if (PlacingLevel().EnableTimer) InvokeRepeating(&TVK_GameController::GameTimer, 1.0f, 1.0f);
+    if (PlayingLevel().EnableTimer) InvokeRepeating(&TVK_GameController::GameTimer, 1.0f, 1.0f);
     if (auto* sound = TVK_SFXController::Available()) sound->PlayMusicLoop(SoundType::GamePlayMusic);
 }
 

@@ -199,6 +199,27 @@ TEST_F(GameControllerPlayTest, TimeRunningOutInSurvivalIsTheWin) {
     EXPECT_FALSE(Active("LevelComplete"));
 }
 
+TEST_F(GameControllerPlayTest, ASurvivalRunCountsPaysAndSavesAsTheSurvivalLevelNotTheSelectedOne) {
+    game().SessionStartScene = Scenes::MainMenu;
+    game().CurrentGameMode = GameMode::SurvivalMode;
+    levels[0] = Level(1);  // the selected level: one enemy, which the first kill of the run would match
+    levels[0]["EnableRewards"] = true;
+    levels[0]["LevelRewards"] = json::array({Reward("Coins", {{0, 100, 5}})});
+    survival = Level(3, 1, 0);
+    survival["EnableRewards"] = true;
+    survival["LevelRewards"] = json::array({Reward("Coins", {{0, 49, 40}, {50, 100, 70}})});
+    StartScene();
+    Step();
+    Defeat(1);
+    EXPECT_EQ(TextOf("TotalEnemies"), "3");
+    EXPECT_EQ(game().Objectives, 1) << "one of the survival level's three guards completes nothing";
+    Defeat(2);
+    EXPECT_EQ(game().Objectives, 0);
+    EXPECT_EQ(SaveData::Instance()->Coins, 70) << "paid by the survival level's bands, with most time left";
+    EXPECT_EQ(SaveData::Instance()->Level, 1) << "a survival run unlocks no level";
+    EXPECT_EQ(SavedFile()["Coins"], 70) << "its coins are saved all the same";
+}
+
 TEST_F(GameControllerPlayTest, ASurvivalLossAlsoEndsOnGameComplete) {
     game().SessionStartScene = Scenes::MainMenu;
     game().CurrentGameMode = GameMode::SurvivalMode;
