@@ -9,6 +9,7 @@
 #include "crosspromo/RegisterCrossPromoComponents.h"
 #include "gameplay/controller/RegisterControllerComponents.h"
 #include "gameplay/shooter/RegisterShooterComponents.h"
+#include "gameplay/shooter/StoreInventory.h"
 #include "menus/RegisterMenusComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -106,6 +107,7 @@ void StartServices(Engine& engine) {
     engine.Start<NavigationSystem>();
     // Draw phase.
     engine.Start<RenderSystem>();
+    Ricochet::StoreInventory::JoinStore();
 }
 
 int RunGame(const CommandLine& options, const FrameWatch& watch) {

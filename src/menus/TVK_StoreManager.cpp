@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/KeptInstance.h"
+#include "core/ProcessState.h"
 #include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
 #include "menus/TVK_SFXController.h"
@@ -22,6 +23,10 @@ namespace {
 
 constexpr float kFirstCoinRefresh = 2.0f;
 
+struct PurchaseListeners {
+    platform::CallbackList<const std::string&> list;
+};
+
 template <class T>
 T* ChildComponent(platform::Button& button, std::string_view child) {
     platform::Transform* found = button.transform().Find(child);
@@ -37,6 +42,10 @@ std::int32_t SavedCoins() {
 
 TVK_StoreManager* TVK_StoreManager::Instance() {
     return KeptInstance<TVK_StoreManager>::Get();
+}
+
+platform::CallbackList<const std::string&>& TVK_StoreManager::OnItemPurchased() {
+    return ProcessState<PurchaseListeners>().list;
 }
 
 void TVK_StoreManager::Awake() {
@@ -135,6 +144,7 @@ void TVK_StoreManager::PurchaseVirtualItem() {
     if (tempIdentifer == "onehundred_bullets") Log::Info("One Hundred Bullets");
     PlaySound(SoundType::VirtualItemPurchased);
     TVK_SaveSystem::SaveProgress();
+    OnItemPurchased().Invoke(tempIdentifer);
     Alert::Show("Item Purchased", item.Name + " Added to Your Inventory !", "Ok");
     UpdateCoins();
 }

@@ -7,6 +7,7 @@
 #include "core/CurrencyTypes.h"
 #include "core/SoundType.h"
 #include "menus/VirtualItem.h"
+#include "platform/object/CallbackList.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -19,6 +20,9 @@ namespace VantrelInteractive::Tavrik {
 class TVK_StoreManager final : public platform::Component {
 public:
     static TVK_StoreManager* Instance();
+    /// Called with the item's `Identifier` once its price is paid and the progress saved: the store keeps
+    /// no inventory, the game that joins this list gives the item its meaning.
+    static platform::CallbackList<const std::string&>& OnItemPurchased();
 
     std::vector<VirtualItem> VirtualItems;
     platform::Ref<platform::GameObject> StorePanel;

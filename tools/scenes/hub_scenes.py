@@ -79,8 +79,9 @@ def exit_screen(parent):
     return objects
 
 
-STORE_ITEMS = [("Bullets", "onehundred_bullets", 50, "UI/Target"), ("Shield", "shield", 120, "UI/Heart"),
-               ("Time Bonus", "time_bonus", 200, "UI/Clock")]
+# A level pays 50 to 60 coins: a shield or a time bonus costs about one level, a revive token nearly three.
+STORE_ITEMS = [("Shield", "shield", 50, "UI/Shield"), ("Time Bonus", "time_bonus", 60, "UI/Clock"),
+               ("Revive Token", "revive_token", 150, "UI/Heart")]
 
 
 def store():

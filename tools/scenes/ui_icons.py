@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the level tiles' padlock and star into assets/Resources/UI as white 128 x 128 PNGs with soft
+"""Writes the level tiles' padlock and star and the store's shield into assets/Resources/UI as white 128 x 128 PNGs with soft
 edges, so a scene tints them through the image's colour. Run it after changing a shape below.
 """
 import math
@@ -37,6 +37,17 @@ def padlock(x, y):
     return (body and not keyhole) or shackle
 
 
+def shield(x, y):
+    """A heater shield: straight top, sides curving to a point at the bottom, a bar across its middle."""
+    if not (20 <= x <= 108 and 14 <= y <= 118):
+        return False
+    if y > 60:  # the lower half narrows along a circle arc to the point
+        half = 44 * math.sqrt(max(0.0, 1 - ((y - 60) / 58) ** 2))
+        if abs(x - 64) > half:
+            return False
+    return not (abs(x - 64) < 30 and 52 <= y <= 60) or abs(x - 64) < 6
+
+
 def write(name, shape):
     rows = []
     for py in range(SIZE):
@@ -58,3 +69,4 @@ def write(name, shape):
 if __name__ == "__main__":
     write("Star", star)
     write("Lock", padlock)
+    write("Shield", shield)

@@ -1,6 +1,7 @@
 // The play loop and the level's outcome: the count-down tick, the objectives, the end routine, the
 // rewards, the saved progress and the revive offer.
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameManager.h"
@@ -206,7 +207,8 @@ std::int32_t TVK_GameController::CalculateRewardAmount(std::int32_t index) {
     const LevelData& level = PlayingLevel();
     const std::int32_t fullTime = level.FullTime();
     TimePerct = fullTime == 0 ? 0.0f : 100.0f * static_cast<float>(LevelTime) / static_cast<float>(fullTime);
-    const auto percent = static_cast<std::int32_t>(TimePerct);
+    // Time added during the level can leave more than the level's full time: that is all of it still.
+    const auto percent = std::min(static_cast<std::int32_t>(TimePerct), 100);
     // An entry with no band holding the share pays nothing, not the amount of the entry before it.
     reward = 0;
     if (index < 0 || index >= static_cast<std::int32_t>(level.LevelRewards.size())) return reward;

@@ -6,6 +6,7 @@
 #include "core/ProcessState.h"
 #include "gameplay/controller/TVK_GameController.h"
 #include "gameplay/shooter/LaserControl.h"
+#include "gameplay/shooter/StoreItemEffects.h"
 #include "menus/TVK_SFXController.h"
 #include "platform/time/Time.h"
 
@@ -85,8 +86,11 @@ void AICharacterControl::Shoot() {
     if (auto* sound = TVK_SFXController::Available()) sound->PlaySingleSFX(SoundType::Shooting);
     UiImage* health = tvkinterface ? tvkinterface->Interface.PlayerHealth.Get() : nullptr;
     if (health == nullptr) return;
+    StoreItemEffects* items = StoreItemEffects::Instance();
+    if (items != nullptr && items->AbsorbShot()) return;
     if (health->fillAmount > 0.0f) health->fillAmount -= kShotDamage;
-    if (health->fillAmount <= kLosingHealth) GameManager::Instance().GameLoose(0);
+    if (health->fillAmount > kLosingHealth || (items != nullptr && items->ReviveInstead(*health))) return;
+    GameManager::Instance().GameLoose(0);
 }
 
 void AICharacterControl::Chase() {

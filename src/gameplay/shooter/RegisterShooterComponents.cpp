@@ -13,6 +13,7 @@
 #include "gameplay/shooter/LevelMapLoader.h"
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "gameplay/shooter/PlayerDeath.h"
+#include "gameplay/shooter/StoreItemEffects.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace Ricochet {
@@ -28,6 +29,7 @@ void RegisterShooterComponents(platform::ComponentRegistry& registry) {
         .Operation("ActivateRagDoll", &PlayerAnimation::ActivateRagDoll)
         .Operation("DeactivateRagDoll", &PlayerAnimation::DeactivateRagDoll);
     registry.Register<PlayerDeath>("PlayerDeath");
+    registry.Register<StoreItemEffects>("StoreItemEffects");
     registry.Register<LaserControl>("LaserControl");
     registry.Register<Gun>("Gun");
     registry.Register<AICharacterControl>("AICharacterControl");

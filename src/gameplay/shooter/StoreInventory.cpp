@@ -1,0 +1,38 @@
+#include "gameplay/shooter/StoreInventory.h"
+
+#include "menus/TVK_StoreManager.h"
+#include "platform/log/Log.h"
+#include "platform/storage/Prefs.h"
+
+namespace Ricochet {
+
+using platform::Prefs;
+using VantrelInteractive::Tavrik::TVK_StoreManager;
+
+void StoreInventory::JoinStore() {
+    TVK_StoreManager::OnItemPurchased().Add(&TVK_StoreManager::OnItemPurchased(),
+                                            [](const std::string& item) { Add(item); });
+}
+
+int StoreInventory::Count(std::string_view item) {
+    return Prefs::GetInt(Key(item), 0);
+}
+
+bool StoreInventory::Add(std::string_view item) {
+    if (Prefs::SetInt(Key(item), Count(item) + 1)) return true;
+    platform::Log::Error("StoreInventory: '" + std::string(item) + "' could not be saved; it lasts this run only");
+    return false;
+}
+
+bool StoreInventory::Take(std::string_view item) {
+    const int left = Count(item);
+    if (left <= 0) return false;
+    Prefs::SetInt(Key(item), left - 1);
+    return true;
+}
+
+std::string StoreInventory::Key(std::string_view item) {
+    return "Inventory." + std::string(item);
+}
+
+}  // namespace Ricochet
