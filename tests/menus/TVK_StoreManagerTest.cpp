@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "SoundFixture.h"
 #include "core/GameManager.h"
@@ -133,6 +134,26 @@ TEST_F(StoreTest, WhatCannotBePaidFailsWithoutADialogAndSpendsNothing) {
         EXPECT_EQ(Alert::Top(), nullptr);
         EXPECT_EQ(Progress().Coins, c.coins);
     }
+}
+
+TEST_F(StoreTest, OnlyAPaidPurchaseTellsTheGameItsIdentifier) {
+    std::vector<std::string> told;
+    TVK_StoreManager::OnItemPurchased().Add(&told, [&told](const std::string& item) { told.push_back(item); });
+    Progress().Coins = 120;
+    for (const std::string answer : {"Cancel", "Purchase", "Purchase"}) {
+        Press(0);
+        Step();
+        Answer(answer);
+        Step();
+        if (answer == "Purchase") Answer("Ok");  // the "Item Purchased" alert
+        Step();
+    }
+    EXPECT_EQ(told, std::vector<std::string>({"onehundred_bullets", "onehundred_bullets"}));
+    EXPECT_EQ(Progress().Coins, 20);
+    Press(0);
+    Step();
+    Answer("Ok");
+    EXPECT_EQ(told.size(), 2U) << "too few coins buy nothing";
 }
 
 TEST_F(StoreTest, CancelKeepsTheCoinsAndForgetsThePendingItem) {
