@@ -138,7 +138,8 @@ TEST_F(StoreTest, WhatCannotBePaidFailsWithoutADialogAndSpendsNothing) {
 
 TEST_F(StoreTest, OnlyAPaidPurchaseTellsTheGameItsIdentifier) {
     std::vector<std::string> told;
-    TVK_StoreManager::OnItemPurchased().Add(&told, [&told](const std::string& item) { told.push_back(item); });
+    TVK_StoreManager::OnItemPurchased().Add(&told,
+                                            [&told](const std::string& item) { told.push_back(item); });
     Progress().Coins = 120;
     for (const std::string answer : {"Cancel", "Purchase", "Purchase"}) {
         Press(0);

@@ -20,7 +20,8 @@ int StoreInventory::Count(std::string_view item) {
 
 bool StoreInventory::Add(std::string_view item) {
     if (Prefs::SetInt(Key(item), Count(item) + 1)) return true;
-    platform::Log::Error("StoreInventory: '" + std::string(item) + "' could not be saved; it lasts this run only");
+    platform::Log::Error("StoreInventory: '" + std::string(item) +
+                         "' could not be saved; it lasts this run only");
     return false;
 }
 
