@@ -10,8 +10,9 @@ using platform::Prefs;
 using VantrelInteractive::Tavrik::TVK_StoreManager;
 
 void StoreInventory::JoinStore() {
-    TVK_StoreManager::OnItemPurchased().Add(&TVK_StoreManager::OnItemPurchased(),
-                                            [](const std::string& item) { Add(item); });
+    auto& purchases = TVK_StoreManager::OnItemPurchased();
+    purchases.Remove(&purchases);  // joined once, however often asked
+    purchases.Add(&TVK_StoreManager::OnItemPurchased(), [](const std::string& item) { Add(item); });
 }
 
 int StoreInventory::Count(std::string_view item) {

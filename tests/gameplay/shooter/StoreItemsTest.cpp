@@ -24,10 +24,12 @@ using VantrelInteractive::Tavrik::TVK_StoreManager;
 /// `StartLevel` adds the gameplay scene's effects with their badges and toast.
 class StoreItemsTest : public ShooterFixture {
 protected:
-    StoreItemsTest() {
+    void SetUp() override {
         control = Player({2, 0, 0});
-        control->agent->SetEnabled(false);
         enemy = Enemy({0, 0, 0}, true);
+        Step(2);
+        control->agent->SetEnabled(false);  // so the player stays in range
+        control->transform().SetPosition({2, 0, 0});
         controller->LevelTime = 90;
         StoreInventory::JoinStore();
     }
@@ -40,6 +42,7 @@ protected:
         items->ShieldCount.Reset(GameObject::Create("Shield Count")->AddComponent<Text>());
         items->ReviveBadge.Reset(GameObject::Create("Revive Badge"));
         items->Toast.Reset(GameObject::Create("Toast"));
+        items->Toast->SetActive(false);  // as the scene has it
         items->ToastText.Reset(GameObject::Create("Toast Text")->AddComponent<Text>());
         holder->SetActive(true);
         Step();
@@ -58,7 +61,7 @@ protected:
         }
     }
 
-    CharacterController* control = nullptr;
+    Ricochet::CharacterController* control = nullptr;
     GameObject* enemy = nullptr;
     StoreItemEffects* items = nullptr;
 };
