@@ -128,7 +128,8 @@ def main_menu():
         obj("Menu", None, {"type": "TVK_MainMenu", "fields": {
             "NextScene": "LevelSelection", "EnableLoadingScreen": False, "SurvivalModeScene": "GamePlay",
             "ShareMessage": "Bounce a laser off the walls and clear the hall. Can you beat my levels?",
-            "PlacementName": "MainMenu", "SettingsScreen": "Settings Screen", "ExitScreen": "Exit Screen"}}),
+            "PlacementName": "MainMenu", "SettingsScreen": "Settings Screen", "ExitScreen": "Exit Screen"}},
+            {"type": "TutorialEntry"}),
     ] + store() + [
         canvas(ui),
         obj("Backdrop", ui, fill_parent(), image(DEEP)),
@@ -149,13 +150,18 @@ def main_menu():
                                RED, "SURVIVAL", menu("PlaySurvivalMode"), 30)
     objects += labelled_button("Open Store", "Mode Buttons", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 56)), GOLD,
                                "COIN STORE", menu("OpenStore"))
-    objects.append(obj("Small Buttons", ui, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, ABOVE_BANNER), (660, 64))))
-    for k, (id_, label, operation) in enumerate([
-            ("Settings Button", "Settings", "OpenSettingsScreen"), ("Share Button", "Share", "ShareGame"),
-            ("Rate Button", "Rate", "RateGame"), ("More Games Button", "More games", "OpenMoreGames"),
-            ("Privacy Button", "Privacy", "PrivacyDialogue"), ("Exit Button", "Exit", "OpenExitScreen")]):
-        objects += labelled_button(id_, "Small Buttons", rect((0, 0), (0, 1), (0, 0.5), (k * 112, 0), (100, 0)), STEEL,
-                                   label, menu(operation), 18)
+    small = [("Tutorial Button", "How to play", ("Menu", "TutorialEntry", "PlayTutorial")),
+             ("Settings Button", "Settings", ("Menu", "TVK_MainMenu", "OpenSettingsScreen")),
+             ("Share Button", "Share", ("Menu", "TVK_MainMenu", "ShareGame")),
+             ("Rate Button", "Rate", ("Menu", "TVK_MainMenu", "RateGame")),
+             ("More Games Button", "More games", ("Menu", "TVK_MainMenu", "OpenMoreGames")),
+             ("Privacy Button", "Privacy", ("Menu", "TVK_MainMenu", "PrivacyDialogue")),
+             ("Exit Button", "Exit", ("Menu", "TVK_MainMenu", "OpenExitScreen"))]
+    objects.append(obj("Small Buttons", ui, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, ABOVE_BANNER),
+                                                 (len(small) * 100 - 8, 64))))
+    for k, (id_, label, call) in enumerate(small):
+        objects += labelled_button(id_, "Small Buttons", rect((0, 0), (0, 1), (0, 0.5), (k * 100, 0), (92, 0)), STEEL,
+                                   label, calls(call), 18)
     objects.append(obj("Social Buttons", ui, rect((1, 1), (1, 1), (1, 1), (-20, -20), (232, 64))))
     for k, (id_, label, operation, color) in enumerate([
             ("Facebook Button", "f", "Facebook", "#3B5998"), ("Instagram Button", "ig", "Instagram", "#C13584"),

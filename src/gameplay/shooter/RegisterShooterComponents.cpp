@@ -14,6 +14,7 @@
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "gameplay/shooter/PlayerDeath.h"
 #include "gameplay/shooter/StoreItemEffects.h"
+#include "gameplay/shooter/TutorialEntry.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace Ricochet {
@@ -30,6 +31,7 @@ void RegisterShooterComponents(platform::ComponentRegistry& registry) {
         .Operation("DeactivateRagDoll", &PlayerAnimation::DeactivateRagDoll);
     registry.Register<PlayerDeath>("PlayerDeath");
     registry.Register<StoreItemEffects>("StoreItemEffects");
+    registry.Register<TutorialEntry>("TutorialEntry").Operation("PlayTutorial", &TutorialEntry::PlayTutorial);
     registry.Register<LaserControl>("LaserControl");
     registry.Register<Gun>("Gun");
     registry.Register<AICharacterControl>("AICharacterControl");
