@@ -248,10 +248,11 @@ def player_selection():
         ]
     action = "Action Card"
     objects += [
-        obj(action, ui, rect((1, 0), (1, 0), (1, 0), (-24, ABOVE_BANNER), (330, 170))),
+        obj(action, ui, rect((1, 0), (1, 0), (1, 0), (-24, ABOVE_BANNER), (330, 190))),
         obj("Player Info", action, rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 48)), image("#0B132BCC"), active=False),
         obj("Player Info Text", "Player Info", fill_parent(), text("", 20, "#FFFFFF")),
-        obj("Buy Button", action, rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, -8), (0, 52)), image(GOLD, raycast=True),
+        # Between the info line and PLAY, clear of both.
+        obj("Buy Button", action, rect((0, 1), (1, 1), (0.5, 1), (0, -58), (0, 52)), image(GOLD, raycast=True),
             {"type": "Button", "fields": {"onClick": select("PurchasePlayer", "VirtualItem")}}, active=False),
         obj("Buy Label", "Buy Button", rect((0, 0), (0.5, 1), (0, 0.5), (16, 0)),
             text("BUY", 24, NAVY, bold=True, alignment="MiddleLeft")),
