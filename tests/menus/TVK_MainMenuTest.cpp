@@ -162,7 +162,10 @@ TEST_F(MainMenuTest, ResetErasesTheProgressAndWritesAFreshSaveFileWhileTheMenuSt
     SaveData::Instance()->Coins = 340;
     SaveData::Instance()->Level = 6;
     TVK_SaveSystem::SaveProgress();
+    int told = 0;
+    TVK_MainMenu::OnProgressReset().Add(&told, [&told] { ++told; });
     Menu().ResetGame();
+    EXPECT_EQ(told, 1) << "what the game keeps beside the save file hears of it";
     EXPECT_EQ(SaveData::Instance()->Coins, 0);
     EXPECT_EQ(SaveData::Instance()->Level, 1);
     const std::filesystem::path saveFile = dataDir() / "SavedGame.json";

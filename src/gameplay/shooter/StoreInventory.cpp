@@ -1,5 +1,6 @@
 #include "gameplay/shooter/StoreInventory.h"
 
+#include "menus/TVK_MainMenu.h"
 #include "menus/TVK_StoreManager.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Prefs.h"
@@ -7,12 +8,21 @@
 namespace Ricochet {
 
 using platform::Prefs;
+using VantrelInteractive::Tavrik::TVK_MainMenu;
 using VantrelInteractive::Tavrik::TVK_StoreManager;
 
 void StoreInventory::JoinStore() {
     auto& purchases = TVK_StoreManager::OnItemPurchased();
     purchases.Remove(&purchases);  // joined once, however often asked
     purchases.Add(&TVK_StoreManager::OnItemPurchased(), [](const std::string& item) { Add(item); });
+    // Bought with the coins a reset takes away, the items go with them.
+    auto& resets = TVK_MainMenu::OnProgressReset();
+    resets.Remove(&resets);
+    resets.Add(&TVK_MainMenu::OnProgressReset(), [] { Clear(); });
+}
+
+void StoreInventory::Clear() {
+    for (const std::string_view item : {kTimeBonus, kShield, kReviveToken}) Prefs::DeleteKey(Key(item));
 }
 
 int StoreInventory::Count(std::string_view item) {

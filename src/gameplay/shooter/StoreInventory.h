@@ -16,8 +16,10 @@ public:
     /// A fatal shot revives the player at once, without the rewarded video.
     static constexpr std::string_view kReviveToken = "revive_token";
 
-    /// Makes every completed purchase of the coin store add its item here. A second call changes nothing.
+    /// Makes every completed purchase of the coin store add its item here, and the player's progress reset
+    /// empty it. A second call changes nothing.
     static void JoinStore();
+    static void Clear();
     static int Count(std::string_view item);
     /// False when the preferences could not be written; memory holds the item for this run then.
     static bool Add(std::string_view item);

@@ -4,8 +4,10 @@
 #include "core/GameManager.h"
 #include "gameplay/shooter/StoreInventory.h"
 #include "gameplay/shooter/StoreItemEffects.h"
+#include "menus/TVK_MainMenu.h"
 #include "menus/TVK_StoreManager.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
 
 namespace shooter_test {
@@ -18,6 +20,7 @@ using Ricochet::StoreItemEffects;
 using VantrelInteractive::Tavrik::GameManager;
 using VantrelInteractive::Tavrik::GameMode;
 using VantrelInteractive::Tavrik::GameState;
+using VantrelInteractive::Tavrik::TVK_MainMenu;
 using VantrelInteractive::Tavrik::TVK_StoreManager;
 
 /// A timed level with an enemy in shooting range of the player; the store's items take effect when
@@ -73,6 +76,17 @@ TEST_F(StoreItemsTest, APurchaseIsSavedAtOnceAndSurvivesARestart) {
     EXPECT_EQ(StoreInventory::Count(StoreInventory::kShield), 2);
     EXPECT_EQ(StoreInventory::Count(StoreInventory::kReviveToken), 1);
     EXPECT_EQ(StoreInventory::Count(StoreInventory::kTimeBonus), 0);
+}
+
+TEST_F(StoreItemsTest, TheProgressResetEmptiesTheInventoryAndLeavesOtherPreferences) {
+    Buy(StoreInventory::kShield);
+    Buy(StoreInventory::kTimeBonus);
+    Prefs::SetInt("ConsentGiven", 1);
+    TVK_MainMenu::OnProgressReset().Invoke();
+    DataFolder::Set(DataFolder::Path());
+    EXPECT_EQ(StoreInventory::Count(StoreInventory::kShield), 0);
+    EXPECT_EQ(StoreInventory::Count(StoreInventory::kTimeBonus), 0);
+    EXPECT_EQ(Prefs::GetInt("ConsentGiven"), 1);
 }
 
 TEST_F(StoreItemsTest, TheShieldTakesExactlyItsShotsThenTheHealthBarDrains) {
