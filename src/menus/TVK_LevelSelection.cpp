@@ -4,9 +4,9 @@
 #include <charconv>
 
 #include "ads/AdsManager.h"
-#include "core/FadeSystem.h"
 #include "core/GameManager.h"
 #include "core/SaveData.h"
+#include "menus/MenuSteps.h"
 #include "menus/TVK_SFXController.h"
 #include "platform/object/EnumNames.h"
 #include "platform/object/Transform.h"
@@ -40,10 +40,6 @@ platform::Text* LabelOf(const Button& button) {
     return first ? first->gameObject()->GetComponent<platform::Text>() : nullptr;
 }
 
-void FadeTo(std::string sceneName) {
-    if (FadeSystem* fader = FadeSystem::Instance()) fader->LoadScene(std::move(sceneName));
-}
-
 }  // namespace
 
 void TVK_LevelSelection::Awake() {
@@ -59,9 +55,7 @@ void TVK_LevelSelection::Awake() {
 }
 
 void TVK_LevelSelection::Start() {
-    if (TVK_SFXController* sounds = TVK_SFXController::Available())
-        sounds->PlayMusicLoop(SoundType::MenusMusic);
-    AdsManager::SceneLoadEvent(platform::EnumName(CurrentScene));
+    MenuSteps::StartScreen(CurrentScene);
 }
 
 void TVK_LevelSelection::OnGameInitialized() {
@@ -93,7 +87,7 @@ void TVK_LevelSelection::WireButton(std::int32_t level) {
     button.onClick.AddListener([self = Ref<TVK_LevelSelection>(this), level] {
         if (self) self->SelectLevel(level);
     });
-    if (TVK_SFXController::Available()) button.onClick.AddListener([] { PlayButtonSound(); });
+    if (TVK_SFXController::Available()) button.onClick.AddListener([] { MenuSteps::PlayButtonSound(); });
     SelectLevel(level);
 }
 
@@ -157,25 +151,15 @@ void TVK_LevelSelection::NextButton() {
     StartLoadNextScene = true;
     GameManager& game = GameManager::Instance();
     game.SessionStartScene = CurrentScene;
-    PlayButtonSound();
-    if (EnableLoadingScreen) {
-        game.NextSceneToLoad = NextScene;
-        FadeTo(platform::EnumName(Scenes::LoadingScreen));
-    } else {
-        FadeTo(platform::EnumName(NextScene));
-    }
+    MenuSteps::PlayButtonSound();
+    MenuSteps::GoTo(NextScene, EnableLoadingScreen);
 }
 
 void TVK_LevelSelection::BackButton() {
     if (StartLoadNextScene) return;
-    PlayButtonSound();
+    MenuSteps::PlayButtonSound();
     StartLoadNextScene = true;
-    FadeTo(platform::EnumName(PreviousScene));
-}
-
-void TVK_LevelSelection::PlayButtonSound() {
-    if (TVK_SFXController* sounds = TVK_SFXController::Available())
-        sounds->PlaySingleSFX(SoundType::ButtonPressed);
+    MenuSteps::GoTo(PreviousScene, false);
 }
 
 }  // namespace VantrelInteractive::Tavrik

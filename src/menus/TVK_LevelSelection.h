@@ -74,7 +74,6 @@ private:
     void WireButton(std::int32_t level);
     bool Locked(std::size_t index) const;
     void Highlight(platform::Button& button);
-    static void PlayButtonSound();
 };
 
 }  // namespace VantrelInteractive::Tavrik

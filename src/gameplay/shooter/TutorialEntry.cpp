@@ -1,9 +1,7 @@
 #include "gameplay/shooter/TutorialEntry.h"
 
-#include "core/FadeSystem.h"
 #include "core/GameManager.h"
-#include "menus/TVK_SFXController.h"
-#include "platform/object/EnumNames.h"
+#include "menus/MenuSteps.h"
 #include "project/TVKSettings.h"
 
 namespace Ricochet {
@@ -17,11 +15,8 @@ void TutorialEntry::PlayTutorial() {
     game.CurrentGameMode = GameMode::LevelMode;
     game.CurrentLevel = TVKSettings::GetPlayableLevels() + 1;
     game.SessionStartScene = Scenes::MainMenu;
-    game.NextSceneToLoad = Scenes::GamePlay;
-    if (TVK_SFXController* sounds = TVK_SFXController::Available())
-        sounds->PlaySingleSFX(SoundType::ButtonPressed);
-    if (FadeSystem* fader = FadeSystem::Instance())
-        fader->LoadScene(platform::EnumName(Scenes::LoadingScreen));
+    MenuSteps::PlayButtonSound();
+    MenuSteps::GoTo(Scenes::GamePlay, true);
 }
 
 }  // namespace Ricochet
