@@ -19,7 +19,7 @@ class WebTransfer;
 /// Every request has a time-out (30 s unless set), verifies TLS peers, follows at most 5 redirects and
 /// refuses a reply body above its limit (64 MiB unless set).
 ///
-/// The request owns its transfer: destroying it aborts what is in flight and frees curl's handle, so a
+/// The request owns its transfer: destroying it aborts what is in flight and frees its connection, so a
 /// request kept by a component, or living in a routine, ends with its object or its scene. A routine
 /// that stops while awaiting a request aborts it too. A moved-from request may only be assigned or
 /// destroyed.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/WebReply.h"
 #include "platform/time/Coroutine.h"
 
 namespace platform {
@@ -16,8 +15,9 @@ namespace platform {
 class RoutineScheduler;
 class WebRequests;
 
-/// One request's curl handle, settings and outcome, shared by its `WebRequest` and the engine's
-/// `WebRequests` while it is in flight.
+/// One request's settings, bookkeeping and outcome, shared by its `WebRequest` and the engine's
+/// `WebRequests` while it is in flight. Whatever backend carries it, a reply reaches the waiter only
+/// through `Deliver`, when `WebRequests` finds it due.
 class WebTransfer {
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{30'000};
@@ -25,19 +25,16 @@ public:
     static constexpr long kMaxRedirects = 5;
 
     WebTransfer(std::string method, std::string url, std::string body);
-    ~WebTransfer();
-    WebTransfer(const WebTransfer&) = delete;
-    WebTransfer& operator=(const WebTransfer&) = delete;
 
-    /// A configured curl handle, or nullptr when curl refuses one (then the transfer is finished).
-    CURL* Open();
-    /// Settles the outcome from curl's result: transport errors, error statuses, the size limit and the
-    /// download file all end here.
-    void Finish(CURLcode code);
+    /// The backend's reply; held, unseen by the waiter, until `Deliver`.
+    void Arrive(WebReply reply);
+    bool arrived() const { return arrival_.has_value(); }
+    /// Hands the held reply over: error statuses and the download file settle here.
+    void Deliver();
+    /// Ends the request without its reply: the time-out passed before the reply was due.
+    void TimeOut();
     /// Ends a transfer that will never complete, with `reason` as its error text.
     void Cancel(std::string reason);
-    /// Frees the curl handle once the multi handle has let go of it.
-    void Close();
 
     std::string Describe() const { return method + " " + url; }
 
@@ -49,10 +46,13 @@ public:
     std::size_t bodyLimit = kDefaultBodyLimit;
     std::optional<std::filesystem::path> downloadFile;
 
-    // While in flight.
-    CURL* easy = nullptr;
+    // While in flight, kept by `WebRequests` on the engine's real-time clock.
     WebRequests* service = nullptr;
     std::uint64_t sentFrame = 0;
+    double dueAt = 0.0;     ///< the earliest time the reply may reach its waiter (sent + latency)
+    double deadline = 0.0;  ///< sent + time-out
+    /// The reply was given up: it could not arrive before the deadline, which will end the request.
+    bool givenUp = false;
     /// The routine waiting for this transfer; once it stops (its object destroyed or deactivated, its
     /// scene unloaded) nobody can read the reply, so the transfer is aborted.
     RoutineScheduler* awaitingScheduler = nullptr;
@@ -66,14 +66,9 @@ public:
     std::string received;
 
 private:
-    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
-    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
-    std::string TransportError(CURLcode code) const;
     void StoreDownload();
 
-    std::string statusLine_;
-    bool overLimit_ = false;
-    char curlError_[CURL_ERROR_SIZE] = {};
+    std::optional<WebReply> arrival_;
 };
 
 }  // namespace platform
