@@ -54,6 +54,10 @@ void TVK_Initializer::Start() {
     bool& synced = ProcessState<SyncedThisRun>().value;
     if (synced) return;
     synced = true;
+    // A slow server answers after the first screen has gone: the routines, which would stop with a
+    // destroyed object, go on across screens to their end, so the mediation starts and the placements
+    // and sequences apply whenever the replies come.
+    DontDestroyOnLoad(gameObject());
     // The mediation object comes with the game state, which a first screen may not have made yet.
     if (Coinvale::Coinvale::Instance() == nullptr) GameManager::Instance();
     TVKSettings::OverrideSharedData();

@@ -15,10 +15,11 @@ namespace VantrelInteractive::Tavrik {
 
 /// The start-up sync, placed in an early screen: asks the authors' server for the project record, its
 /// placement table and its placement sequences, lays them over the settings assets for this run, and
-/// starts the mediation library whatever the project record's fate (unless the project has no id).
+/// starts the mediation library whatever the project record's fate (unless the project has no id). Its
+/// object is kept across screens from the sync's start, so no screen change cuts a reply off.
 class TVK_Initializer final : public platform::Component {
 public:
-    /// Syncs once per run, however often its screen is entered.
+    /// Syncs once per run, however often its screen is entered; keeps its object for the run.
     void Start() override;
 
     platform::Routine FetchProjectData();
