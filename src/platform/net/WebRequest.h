@@ -55,6 +55,12 @@ public:
     std::string_view text() const;
     std::span<const std::byte> bytes() const;
 
+    /// "GET <url>" or "POST <url>", as the log names the request.
+    std::string Describe() const;
+    /// Logs a warning that the reply came but is not what its reader expects: `problem` says what is
+    /// wrong with it, `consequence` what the reader does instead.
+    void WarnUnexpectedReply(std::string_view problem, std::string_view consequence) const;
+
     bool await_ready();
     void await_suspend(Routine::Handle routine);
     void await_resume() const noexcept {}

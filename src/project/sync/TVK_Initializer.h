@@ -30,8 +30,9 @@ private:
     /// The reply's body when it is neither a failed request nor a refusal; otherwise logs why.
     static std::optional<std::string> Judge(const platform::WebRequest& request, bool ignore,
                                             std::string_view notSynced);
-    /// Logs that an accepted reply could not be read, so nothing of it was applied.
-    static void Unreadable(std::string_view reply, std::string_view problem);
+    /// Logs, also as a warning, that an accepted reply could not be read, so nothing of it was applied.
+    static void Unreadable(const platform::WebRequest& request, std::string_view reply,
+                           std::string_view problem);
     /// The message followed by the project id and platform.
     static std::string StatusLine(std::string_view message);
     /// Logs and answers true when the project has no id on the server, which stops every request.

@@ -284,3 +284,59 @@ INSTANTIATE_TEST_SUITE_P(Latencies, TVK_InitializerLatencyTest,
                                            SlowReply{"Slow", 25'000, 25.0, 50.0},
                                            SlowReply{"PastTheTimeOut", 40'000, 30.0, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreadableReply {
+    const char* name;
+    const char* key;
+    nlohmann::json value;
+    const char* path;
+    const char* problem;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnreadableReply& c) {
+    return out << c.name;
+}
+
+class TVK_InitializerUnreadableTest : public TVK_InitializerTest,
+                                      public ::testing::WithParamInterface<UnreadableReply> {};
+
+// The kit's own lines are silent while its logging is off; a developer still sees what the server sent.
+TEST_P(TVK_InitializerUnreadableTest, IsAWarningNamingTheRequestAndWhatIsWrong) {
+    const UnreadableReply& c = GetParam();
+    nlohmann::json record = {{"ShowAds", true}, {"EnableLog", false}};
+    if (std::string_view(c.key) == "Project") record = c.value;
+    SetProjectKey("1001", "Project", record);
+    if (std::string_view(c.key) != "Project") SetProjectKey("1001", c.key, c.value);
+    TVKSettings::Instance().EnableLogs = false;
+    Sync();
+    EXPECT_TRUE(log.Contains("Web request POST " + Address() + c.path +
+                                 ": the reply is not what was expected (" + c.problem +
+                                 "); nothing of it applied",
+                             platform::LogLevel::Warning));
+    EXPECT_FALSE(log.Contains("Tavrik: ")) << "the kit's lines keep to their switch";
+    EXPECT_TRUE(MediationStarting());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, TVK_InitializerUnreadableTest,
+    ::testing::Values(UnreadableReply{"ProjectRecord",
+                                      "Project",
+                                      {{"ShowAds", "yes"}},
+                                      "/tvk/fetchproject.php",
+                                      "field 'ShowAds': expected true or false"},
+                      UnreadableReply{"Placements",
+                                      "Placements",
+                                      {{{"Placement", "Credits"}, {"PlacementType", "Network"}, {"Use", 1}}},
+                                      "/tvk/fetchadplacements.php",
+                                      "unknown placement \"Credits\""},
+                      UnreadableReply{"NetworkData",
+                                      "Networks",
+                                      {{{"Placement", "MainMenu"},
+                                        {"IterationType", "Sequential"},
+                                        {"Adtype", 5},
+                                        {"SortIndex", 0},
+                                        {"Network", "PIGEONPOST"},
+                                        {"NetworkListId", 1}}},
+                                      "/vantrelads/scripts/fetchnetworkdata.php",
+                                      "unknown network \"PIGEONPOST\""}),
+    [](const auto& info) { return std::string(info.param.name); });
