@@ -34,7 +34,8 @@ public:
     ~WebRequest();
 
     // Settings; they take effect when the request is sent.
-    /// Real seconds from sending to the end of the reply; must be above 0.
+    /// Seconds of real time from sending to the end of the reply (simulated on a simulated clock, where
+    /// the engine's network latency counts too); must be above 0.
     void SetTimeout(double seconds);
     void SetBodyLimit(std::size_t bytes);
     /// Stores a successful reply's body in this file, replacing it atomically: a failed or cut download
