@@ -19,7 +19,8 @@ namespace authors_server {
 /// house-ad files below "/vantrelads/ads/" and the region endpoint, answered from a content folder.
 /// A request that names a missing field, an unknown project, a wrong credential or an unknown
 /// platform gets an "Invalid …" (or "… mismatch") text reply, as the real scripts answer; a file path
-/// leaving the ads folder gets 403. One log line per request, never with the credential.
+/// leaving the ads folder gets 403. One log line per request, never with the credential. Slow, idle and
+/// oversized clients are held off by GuardedServer.
 class AuthorsServer {
 public:
     using LogSink = std::function<void(const std::string&)>;
