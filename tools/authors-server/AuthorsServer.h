@@ -36,7 +36,7 @@ public:
     /// Holds every reply this long, as a slow network would (for runs on a real clock); the wait takes
     /// no worker thread from other clients.
     void DelayReplies(std::chrono::milliseconds delay) { server_.SetReplyDelay(delay); }
-    /// Connections one client address may hold at once (32 unless set): behind a proxy, every player
+    /// Connections one client address may hold at once (512 unless set): behind a proxy, every player
     /// comes from the proxy's address.
     void SetConnectionsPerAddress(std::size_t connections) { server_.SetConnectionsPerAddress(connections); }
 

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -27,13 +28,16 @@ public:
     using LogSink = std::function<void(const std::string&)>;
     /// A request head larger than this is not read on (431).
     static constexpr std::size_t kMaxHeadBytes = 32 * 1024;
+    /// Room for a burst of players behind one carrier's address, not for a flood of thousands.
+    static constexpr std::size_t kConnectionsPerAddress = 512;
 
     explicit GuardedServer(LogSink log);
 
     /// Worker threads serving requests; read when listening starts.
     void SetWorkers(std::size_t workers) { workers_ = workers; }
     std::size_t workers() const { return workers_; }
-    /// Connections one address may hold at once; more are answered 503 and closed.
+    /// Connections one address may hold at once; more are answered 503 and closed. May change while
+    /// serving.
     void SetConnectionsPerAddress(std::size_t connections) { perAddress_ = connections; }
     std::size_t connectionsPerAddress() const { return perAddress_; }
     /// Every request waits this long between its arrival and a worker, holding no thread meanwhile.
@@ -56,7 +60,7 @@ private:
 
     LogSink log_;
     std::size_t workers_;
-    std::size_t perAddress_ = 32;
+    std::atomic<std::size_t> perAddress_{kConnectionsPerAddress};
     std::chrono::milliseconds delay_{0};
     ConnectionQueue* queue_ = nullptr;
 };

@@ -20,7 +20,7 @@ struct Options {
     int port = RICOCHET_LOCAL_SERVER_PORT;
     int delayMs = 0;
     std::string web;
-    int perAddress = 32;
+    int perAddress = static_cast<int>(authors_server::GuardedServer::kConnectionsPerAddress);
 };
 
 /// The options, or none after printing the help, the version or why they are refused; `exitCode` is then

@@ -95,8 +95,9 @@ TEST_F(HostileClientTest, IdleAndDrippingClientsHoldNoWorkerAndOneAddressHoldsNo
     for (std::size_t i = 0; i < attackers.size(); i += 2)
         attackers[i]->Send("GET /region HTTP/1.1\r\nX-Drip: 1\r\n");
     // From one address, more than it may hold: the rest are refused at once.
+    server().SetConnectionsPerAddress(8);
     std::vector<std::unique_ptr<RawClient>> flood;
-    for (int i = 0; i < 32; ++i) flood.push_back(Connect("127.0.0.2"));
+    for (int i = 0; i < 8; ++i) flood.push_back(Connect("127.0.0.2"));
     auto refused = Connect("127.0.0.2");
     EXPECT_EQ(refused->StatusLine(), "HTTP/1.1 503 Service Unavailable");
 
@@ -116,7 +117,16 @@ TEST_F(HostileClientTest, IdleAndDrippingClientsHoldNoWorkerAndOneAddressHoldsNo
     }
     EXPECT_EQ(status, "HTTP/1.1 200 OK");
     const auto lines = ServerLog(3);
-    EXPECT_EQ(std::ranges::count(lines, "127.0.0.2 refused: already holds 32 connections"), 1);
+    EXPECT_EQ(std::ranges::count(lines, "127.0.0.2 refused: already holds 8 connections"), 1);
+}
+
+TEST_F(HostileClientTest, ABurstOfPlayersBehindOneAddressIsAnsweredInFull) {
+    std::vector<std::unique_ptr<RawClient>> players;
+    for (int i = 0; i < 300; ++i) players.push_back(Connect("127.0.0.1"));
+    for (const auto& player : players) player->Send(kRegion);
+    int answered = 0;
+    for (const auto& player : players) answered += player->StatusLine() == "HTTP/1.1 200 OK";
+    EXPECT_EQ(answered, 300);
 }
 
 TEST_F(HostileClientTest, OneBodyLimitHoldsForEveryBodyAndARefusedBodyGets413) {
