@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/ProcessState.h"
+#include "gameplay/shooter/EnemyKill.h"
 #include "gameplay/shooter/LaserControl.h"
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "menus/TVK_SFXController.h"
@@ -27,6 +28,10 @@ bool OverUi(glm::vec2 screenPoint) {
     UiSystem* ui = Engine::Current().Find<UiSystem>();
     return ui != nullptr && ui->Raycast(screenPoint) != nullptr;
 }
+
+static_assert(CharacterController::kFlashSeconds + CharacterController::kAfterFlashSeconds <=
+                  EnemyKill::kShotSeconds,
+              "a struck body lets rays through only once the shot that struck it is over");
 
 Ref<CharacterController>& LatestControl() {
     return VantrelInteractive::ProcessState<Ref<CharacterController>>();
