@@ -15,7 +15,6 @@
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/input/InputComponents.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
@@ -76,7 +75,6 @@ std::optional<InputScript> ReadInputScript(const std::string& file) {
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterShowcaseComponents(registry);
-    RegisterInputComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterNavigationComponents(registry);
     RegisterRenderComponents(registry);

@@ -7,8 +7,8 @@
 #include "LevelFixture.h"
 #include "gameplay/shooter/LevelBuilder.h"
 #include "gameplay/shooter/LevelMap.h"
-#include "platform/input/Camera.h"
 #include "platform/object/Resources.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace e2e {

@@ -8,11 +8,11 @@
 
 #include "gameplay/shooter/CharacterController.h"
 #include "gameplay/shooter/LevelBuilder.h"
-#include "platform/input/Camera.h"
 #include "platform/nav/NavMeshArea.h"
 #include "platform/object/Engine.h"
 #include "platform/object/Object.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Ricochet {

@@ -7,12 +7,12 @@
 #include "gameplay/shooter/LaserControl.h"
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "menus/TVK_SFXController.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/object/Engine.h"
 #include "platform/object/LayerMask.h"
 #include "platform/object/Object.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiSystem.h"
 

@@ -5,10 +5,10 @@
 
 #include "ShooterFixture.h"
 #include "gameplay/shooter/ArenaCamera.h"
-#include "platform/input/Camera.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshArea.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 
 namespace shooter_test {
 namespace {
