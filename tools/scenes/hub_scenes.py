@@ -171,7 +171,7 @@ def main_menu():
         objects += labelled_button(id_, "Social Buttons", rect((0, 0), (0, 1), (0, 0.5), (k * 84, 0), (64, 0)), color,
                                    label, menu(operation), 24)
     objects += labelled_button("Reset Button", ui, rect((0, 1), (0, 1), (0, 1), (20, -20), (150, 48)), "#6C757D",
-                               "Reset progress", menu("ResetGame"), 16)
+                               "Reset progress", menu("AskResetGame"), 16)
     return objects + settings_screen(ui) + exit_screen(ui)
 
 
