@@ -65,10 +65,13 @@ void AdsManager::ShowAdvertisement(PlacementNames placementName) {
 
 void AdsManager::ShowHouseAdvertisement(PlacementNames placementName) {
     if (!TVKSettings::IsCrossPromoEnabled() || !IsReady()) return;
-    if (!Coinvale::Instance()->ShowCrossPromoInterstitialAd()) {
+    Coinvale* coinvale = Coinvale::Instance();
+    if (!coinvale->AllowFullScreenAd(placementName)) return;
+    if (!coinvale->ShowCrossPromoInterstitialAd()) {
         ShowAdvertisement(placementName);
         return;
     }
+    coinvale->FullScreenAdShown(placementName);
     HideBanner();
     SharedUtils::ShowMessage_TVK(WithPlacement("Show CrossPromo", placementName));
 }
@@ -79,6 +82,8 @@ void AdsManager::ShowHouseAdvertisementConditional(PlacementNames placementName)
         return;
     }
     if (!IsReady()) return;
+    // A paced request is not made at all: the mix keeps its turn for the next one.
+    if (!Coinvale::Instance()->AllowFullScreenAd(placementName)) return;
     Tavrik::SaveData* save = Tavrik::SaveData::Instance();
     // Without loaded progress there is no counter to drive the mix; the network ad is the safe choice.
     if (save == nullptr) {
