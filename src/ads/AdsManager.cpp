@@ -58,7 +58,8 @@ void AdsManager::ShowAds(const Tavrik::AdPlacements& placementData) {
 }
 
 void AdsManager::ShowAdvertisement(PlacementNames placementName) {
-    if (!IsReady()) return;
+    // Asked before the line, so a held-back request leaves the pacing line alone.
+    if (!IsReady() || !Coinvale::Instance()->AllowFullScreenAd(placementName)) return;
     SharedUtils::ShowMessage_TVK(WithPlacement("Show Advertisement", placementName));
     Coinvale::Instance()->ShowInterstitialAd(placementName);
 }
