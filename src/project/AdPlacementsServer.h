@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "ads/settings/PacingOverride.h"
+#include "project/PacingOverride.h"
 
 namespace VantrelInteractive::Tavrik {
 
