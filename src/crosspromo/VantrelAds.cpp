@@ -5,11 +5,13 @@
 
 #include "core/Orientation.h"
 #include "crosspromo/CrossPromoReplies.h"
+#include "crosspromo/HouseAdFileCheck.h"
 #include "crosspromo/VantrelAdsBanner.h"
 #include "crosspromo/VantrelAdsIcon.h"
 #include "crosspromo/VantrelAdsInterstitial.h"
 #include "crosspromo/VantrelAdsNative.h"
 #include "crosspromo/VantrelAdsVideo.h"
+#include "platform/log/Log.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/net/WebForm.h"
 #include "platform/net/WebRequest.h"
@@ -152,9 +154,22 @@ platform::Routine VantrelAds::DownloadAds() {
         auto request = platform::WebRequest::Get(AdDownloadBaseLink() + record.FileLink);
         request.SetDownloadFile(target);
         co_await request;
-        if (!request.error().empty()) SharedUtils::ShowWarning_CV("Ads download Failed." + request.error());
+        if (!request.error().empty()) {
+            SharedUtils::ShowWarning_CV("Ads download Failed." + request.error());
+        } else if (const std::string fault =
+                       HouseAdFileCheck::Fault(target, static_cast<AdTypes>(record.AdType));
+                   !fault.empty()) {
+            DropDownload(record, fault);
+        }
     }
     fetchCompleted_ = true;
+}
+
+// Gone, the file is fetched again at the next start, when the server may send the right one.
+void VantrelAds::DropDownload(const CrossPromoURL& record, const std::string& fault) {
+    platform::FileSystem::Delete(LocalPath(record));
+    platform::Log::Warning("Coinvale: House-ad file \"" + record.FileLink +
+                           "\" is dropped, to be fetched again: " + fault + ".");
 }
 
 bool VantrelAds::IsInsideProjectFolder(const CrossPromoURL& record) {
