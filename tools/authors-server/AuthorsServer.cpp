@@ -4,9 +4,10 @@
 #include <array>
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace authors_server {
 namespace {
@@ -72,13 +73,6 @@ bool IsLoggedField(std::string_view name) {
            position.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 const char* ContentTypeOf(const std::filesystem::path& file) {
     static constexpr std::array<std::pair<std::string_view, const char*>, 10> kTypes = {{
         {".png", "image/png"},
@@ -107,8 +101,23 @@ void ServeFile(const ServedFolder& folder, std::string_view link, httplib::Respo
             response.status = 404;
             return Refuse(response, "Not Found");
         case ServedFolder::Lookup::Found:
-            response.set_content(FileBytes(file), ContentTypeOf(file));
+            break;
     }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+    if (error || !*in) {
+        response.status = 404;
+        return Refuse(response, "Not Found");
+    }
+    // Read as it is sent, so a page's large files cost each request a buffer, not their size.
+    response.set_content_provider(
+        size, ContentTypeOf(file), [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::vector<char> buffer(std::min<std::size_t>(length, 64 * 1024));
+            in->seekg(static_cast<std::streamoff>(offset));
+            in->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            return in->gcount() > 0 && sink.write(buffer.data(), static_cast<std::size_t>(in->gcount()));
+        });
 }
 
 }  // namespace
@@ -302,9 +311,10 @@ std::optional<ContentFolder::Json> AuthorsServer::LoadProject(const std::string&
 }
 
 void AuthorsServer::WriteLogLine(const httplib::Request& request, const httplib::Response& response) const {
+    // A file's reply is sent from the file, so its size is the declared one.
+    const std::size_t size = response.content_provider_ ? response.content_length_ : response.body.size();
     std::string line = request.remote_addr + " " + request.method + " " + LogSafe(request.path) + " " +
-                       std::to_string(response.status) + " " + std::to_string(response.body.size()) +
-                       " bytes";
+                       std::to_string(response.status) + " " + std::to_string(size) + " bytes";
     std::size_t unlisted = 0;
     for (const auto& [name, value] : request.params) {
         // The credential is a secret: only its length, which is what an author checks first.
