@@ -329,6 +329,10 @@ bool TVK_GameController::HasLevel() const {
     return currentLevel >= 1 && currentLevel <= static_cast<std::int32_t>(Levels.size());
 }
 
+bool TVK_GameController::IsTutorial() const {
+    return GameManager::Instance().CurrentGameMode == GameMode::LevelMode && currentLevel > PlayableLevels;
+}
+
 LevelData& TVK_GameController::CurrentLevelData() {
     return Levels[static_cast<std::size_t>(currentLevel - 1)];
 }

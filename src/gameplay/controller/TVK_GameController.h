@@ -228,6 +228,8 @@ private:
 
     /// False when start-up found no level to play: the level's operations then do nothing.
     bool HasLevel() const;
+    /// The level past the playable ones, which the main menu's "How to play" opens.
+    bool IsTutorial() const;
     LevelData& CurrentLevelData();
     /// The level in play: the survival level in survival mode. Its time, items, spawn points, enemy count,
     /// objectives and rewards are the ones used, so a survival run is not ended, paid or shown as the

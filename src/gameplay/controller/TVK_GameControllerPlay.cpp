@@ -177,7 +177,8 @@ platform::Routine TVK_GameController::ShowWinPanel() {
     SetActive(currentLevel == PlayableLevels ? Interface.GameComplete : Interface.LevelComplete, true);
     ReportLevelOutcome(false);
     co_await WaitForSeconds{1.0f};
-    ShowPlacementAds(levelWinPlacement, "LevelComplete");
+    // The tutorial teaches the game; an ad at its end would be the first thing a new player is shown.
+    if (!IsTutorial()) ShowPlacementAds(levelWinPlacement, "LevelComplete");
 }
 
 platform::Routine TVK_GameController::ShowModeEnd(bool lost) {

@@ -30,6 +30,8 @@ protected:
         ads.AdMob = true;
         ads.AdMob_Google =
             AdMobIDs("app-google", "banner-google", "interstitial-google", "rewarded-google", "");
+        // Unpaced: a level's loss and win ads come seconds apart here.
+        ads.FullScreenPacing = AdPacing{};
         for (PlacementNames at :
              {PlacementNames::LevelComplete, PlacementNames::LevelFailed, PlacementNames::PauseScreen})
             ads.InterstitialAdSequences.push_back(
