@@ -122,6 +122,21 @@ TEST_F(VantrelAdsFetchTest, ASecondStartDownloadsNothing) {
     EXPECT_EQ(ServerLinesWith("GET /vantrelads/ads/").size(), 6u);
 }
 
+// A file from an earlier start that is not what its record names (spoilt since, or kept by a build that
+// did not check) is fetched again; the good ones are not.
+TEST_F(VantrelAdsFetchTest, ASpoiltFileFromAnEarlierStartIsFetchedAgain) {
+    Fetch();
+    const std::string icon = Served("2001/icon.png");
+    WriteData("2001/icon.png", icon.substr(0, icon.size() / 2));
+    VantrelAds& again = Fetch();
+    EXPECT_TRUE(again.FetchCompleted());
+    EXPECT_TRUE(log.Contains(Dropped("2001/icon.png", "it is no picture: "), platform::LogLevel::Warning));
+    EXPECT_EQ(ServerLinesWith("GET /vantrelads/ads/").size(), 7u);
+    EXPECT_EQ(ServerLinesWith("GET /vantrelads/ads/2001/icon.png").size(), 2u);
+    std::ifstream kept(dataDir() / "2001/icon.png", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), icon);
+}
+
 TEST_F(VantrelAdsFetchTest, AFailedDownloadLeavesItsFileMissingAndTheClientReady) {
     std::filesystem::remove(content / "ads" / "2002" / "video.webm");
     VantrelAds& client = Fetch();

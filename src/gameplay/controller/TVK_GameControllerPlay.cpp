@@ -277,7 +277,7 @@ void TVK_GameController::RewardedVideoCompleted(Shared::PlacementNames /*placeme
 }
 
 platform::Routine TVK_GameController::PlayOnWhenSeen() {
-    co_await platform::WaitUntil{[this] { return !IsGameCovered(); }};
+    co_await platform::WaitUntil{[] { return !IsGameCovered(); }};
     PlayOn();
 }
 
