@@ -9,6 +9,7 @@
 #include "AuthorsServer.h"
 #include "WindowedFixture.h"
 #include "ads/CVDemo.h"
+#include "ads/CVSettings.h"
 #include "ads/Coinvale.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/object/GameObject.h"
@@ -49,6 +50,7 @@ protected:
         const auto scene =
             platform::Template::Read((GameAssets() / "Scenes/CVDemo.json").string(), "Scenes/CVDemo.json");
         ASSERT_TRUE(scene);
+        CVSettings::Instance().FullScreenPacing.FirstSessionGrace = 0.0f;  // as for a returning player
         engine().LoadSceneNow(*scene, "CVDemo");
         for (int frame = 0; frame < 120 && !Ready(); ++frame) Step();
         ASSERT_TRUE(Ready()) << "started and fetched within two seconds";
