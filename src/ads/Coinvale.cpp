@@ -16,7 +16,6 @@
 #include "ads/networks/NetworkTable.h"
 #include "core/KeptInstance.h"
 #include "core/ProcessState.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
 #include "platform/object/EnumNames.h"
 #include "platform/object/GameObject.h"
@@ -111,8 +110,24 @@ constexpr AdNetwork kBannerNetworks[] = {AdNetwork::AdMob, AdNetwork::AppLovin, 
 
 }  // namespace
 
+namespace {
+
+struct CrossPromoMakerSlot {
+    Coinvale::CrossPromoMaker make;
+};
+
+}  // namespace
+
 Coinvale* Coinvale::Instance() {
     return KeptInstance<Coinvale>::Get();
+}
+
+void Coinvale::MakeKeptObject() {
+    if (Instance() == nullptr) platform::GameObject::Create("Coinvale")->AddComponent<Coinvale>();
+}
+
+void Coinvale::SetCrossPromoMaker(CrossPromoMaker make) {
+    ProcessState<CrossPromoMakerSlot>().make = std::move(make);
 }
 
 Coinvale::OnRewardedVideoComplete& Coinvale::OnRewardedVideoCompleted() {
@@ -153,12 +168,11 @@ void Coinvale::StartPacing() {
     pacer_.Start();
 }
 
-// The house-ad client sits above the mediation library, so it is made by its registered name.
 void Coinvale::InitializeCrossPromo() {
-    const platform::ComponentType* type = platform::Engine::Current().registry().Find("VantrelAds");
-    _VantrelAds = type != nullptr ? dynamic_cast<ICrossPromo*>(&type->AddTo(*gameObject())) : nullptr;
-    if (_VantrelAds == nullptr) {
-        SharedUtils::ShowWarning_CV("VantrelAds is not registered; house-ad requests fall back.");
+    const CrossPromoMaker& make = ProcessState<CrossPromoMakerSlot>().make;
+    if (make) _VantrelAds.Reset(&make(*gameObject()));
+    if (!_VantrelAds) {
+        SharedUtils::ShowWarning_CV("VantrelAds is not part of this game; house-ad requests fall back.");
         return;
     }
     _VantrelAds->VantrelAdsInit();
@@ -389,7 +403,7 @@ PacingVerdict Coinvale::FullScreenAdPacing(PlacementNames Placement) const {
 }
 
 bool Coinvale::IsCrossPromoInitialized() const {
-    return _VantrelAds != nullptr && _VantrelAds->FetchCompleted();
+    return _VantrelAds && _VantrelAds->FetchCompleted();
 }
 
 template <class Call>
@@ -422,7 +436,7 @@ bool Coinvale::ShowCrossPromoNativeAdWithPosition(float PosX, float PosY) {
 }
 
 void Coinvale::DestroyCrossPromoAd(AdTypes adtype) {
-    if (_VantrelAds == nullptr) {
+    if (!_VantrelAds) {
         SharedUtils::ShowWarning_CV("No house ad to destroy: VantrelAds has not started.");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -39,8 +40,16 @@ public:
     /// True from the moment the start-up begins.
     bool IsInitialized = false;
 
+    /// Adds the house-ad client to the mediation's object. The client sits above the mediation library,
+    /// so the game hands the library this way of making it.
+    using CrossPromoMaker = std::function<ICrossPromo&(platform::GameObject& host)>;
+
     /// The live mediation object, or none before the first was made.
     static Coinvale* Instance();
+    /// Makes the kept "Coinvale" object unless a mediation object exists already.
+    static void MakeKeptObject();
+    /// Kept for the engine's life; without one, house-ad requests fall back to the networks.
+    static void SetCrossPromoMaker(CrossPromoMaker make);
     static OnRewardedVideoComplete& OnRewardedVideoCompleted();
 
     /// A second mediation object destroys itself at once, silently; the first stays the only one.
@@ -130,7 +139,7 @@ private:
 
     AdapterSet adapters_;
     AdPacer pacer_;
-    ICrossPromo* _VantrelAds = nullptr;
+    platform::Ref<ICrossPromo> _VantrelAds;
     platform::Ref<CV_GameAnalytics> _GameAnalytics;
     platform::Ref<CV_PrivacyConsent> _Privacy;
 };

@@ -26,7 +26,7 @@ namespace VantrelInteractive::Coinvale {
 /// promotes, with their statements and ad files, keeps the files of complete projects in the persistent
 /// data folder (one folder per project id), and then shows icon, banner, interstitial, native and video
 /// house ads, each kind rotating through its records.
-class VantrelAds final : public platform::Component, public ICrossPromo {
+class VantrelAds final : public ICrossPromo {
 public:
     std::vector<CrossPromoData> crossPromoData;
     std::vector<CrossPromoURL> crossPromoURLs;

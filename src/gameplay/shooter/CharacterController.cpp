@@ -6,14 +6,12 @@
 #include "gameplay/shooter/LaserControl.h"
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "menus/TVK_SFXController.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
-#include "platform/object/Engine.h"
 #include "platform/object/LayerMask.h"
 #include "platform/object/Object.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UiSystem.h"
 
 namespace Ricochet {
 
@@ -22,11 +20,6 @@ using VantrelInteractive::Tavrik::SoundType;
 using VantrelInteractive::Tavrik::TVK_SFXController;
 
 namespace {
-
-bool OverUi(glm::vec2 screenPoint) {
-    UiSystem* ui = Engine::Current().Find<UiSystem>();
-    return ui != nullptr && ui->Raycast(screenPoint) != nullptr;
-}
 
 Ref<CharacterController>& LatestControl() {
     return VantrelInteractive::ProcessState<Ref<CharacterController>>();
@@ -69,7 +62,7 @@ void CharacterController::ScanTouches() {
         const Touch touch = Input::GetTouch(i);
         if (touch.phase != TouchPhase::Began) continue;
         if (touch.tapCount == 2) {
-            if (!OverUi(touch.position)) DoubleTapfunction();
+            if (!touch.claimed) DoubleTapfunction();
         } else if (GetBool("Shoot")) {
             SetDragImage(true);
         }

@@ -7,8 +7,8 @@
 #include <glm/trigonometric.hpp>
 
 #include "gameplay/shooter/CharacterController.h"
-#include "platform/input/Camera.h"
 #include "platform/object/Object.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 
 namespace Ricochet {

@@ -3,8 +3,8 @@
 
 #include "ShooterFixture.h"
 #include "gameplay/shooter/FollowCamera.h"
-#include "platform/input/Camera.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/render/Camera.h"
 
 namespace shooter_test {
 namespace {

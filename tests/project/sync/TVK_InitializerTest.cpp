@@ -11,6 +11,7 @@
 #include "ads/CV_PrivacyConsent.h"
 #include "ads/Coinvale.h"
 #include "ads/RegisterAdsComponents.h"
+#include "core/GameManager.h"
 #include "core/RegisterKitComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/ServerAddress.h"
@@ -41,6 +42,8 @@ protected:
         platform::RegisterUiComponents(registry);
         RegisterKitComponents(registry);
         RegisterAdsComponents(registry);
+        VantrelInteractive::Tavrik::GameManager::SetMediationMaker(
+            &VantrelInteractive::Coinvale::Coinvale::MakeKeptObject);
         RegisterSyncComponents(registry);
         engine().Start<platform::sdk::AdSandbox>();
         engine().Start<platform::UiSystem>();
