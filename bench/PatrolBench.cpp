@@ -159,8 +159,6 @@ BENCHMARK(BM_PatrolFrame)
     ->ArgName("workers")
     ->Arg(-1)
     ->Arg(0)
-    ->Arg(1)
-    ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

@@ -35,7 +35,7 @@ struct EngineSettings {
     /// A windowed run clears it: there nothing may hold a frame back.
     bool simulatedClock = true;
     /// Threads the engine shares its split work out to besides the main thread (see WorkerPool): a
-    /// negative count takes the machine's cores less one, at most seven; 0 does all on the main thread.
+    /// negative count takes the machine's cores less one, at most three; 0 does all on the main thread.
     /// Results are the same either way.
     int workerThreads = -1;
 };

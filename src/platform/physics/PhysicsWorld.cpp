@@ -53,9 +53,9 @@ std::string Text(const Pose& pose) {
     return "position " + Text(pose.position) + " rotation " + List({q.w, q.x, q.y, q.z});
 }
 
-// Rays a worker takes at a time: enough to outweigh handing them out, few enough to share a frame's
-// batch evenly.
-constexpr int kRaysPerPart = 32;
+// Rays a worker takes at a time: few, so a worker the system sets aside mid-part holds back little of
+// the batch.
+constexpr int kRaysPerPart = 8;
 
 bool IsPositive(float value) {
     return value > 0.0f && std::isfinite(value);

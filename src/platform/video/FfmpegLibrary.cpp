@@ -58,11 +58,11 @@ std::unique_ptr<FfmpegLibrary> FfmpegLibrary::Open(std::span<const std::string> 
         error = "FFmpeg's libraries cannot be loaded: " + std::to_string(files.size()) + " files given";
         return nullptr;
     }
-#define RICOCHET_FFMPEG_FIND(from, name)                                                                \
-    library->name = reinterpret_cast<decltype(&::name)>(dlsym(library->handles_[from], #name));          \
-    if (library->name == nullptr) {                                                                     \
-        error = "FFmpeg's " + files[from] + " lacks " #name;                                            \
-        return nullptr;                                                                                 \
+#define RICOCHET_FFMPEG_FIND(from, name)                                                        \
+    library->name = reinterpret_cast<decltype(&::name)>(dlsym(library->handles_[from], #name)); \
+    if (library->name == nullptr) {                                                             \
+        error = "FFmpeg's " + files[from] + " lacks " #name;                                    \
+        return nullptr;                                                                         \
     }
     RICOCHET_FFMPEG_FUNCTIONS(RICOCHET_FFMPEG_FIND)
 #undef RICOCHET_FFMPEG_FIND

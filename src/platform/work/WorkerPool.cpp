@@ -28,33 +28,36 @@ WorkerPool::WorkerPool(int workers) : workers_(WorkerCount(workers)) {}
 WorkerPool::WorkerPool(Engine& engine) : WorkerPool(engine.settings().workerThreads) {}
 
 WorkerPool::~WorkerPool() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    stopping_ = true;
+    batch_.fetch_add(1);
+    batch_.notify_all();
     for (std::thread& thread : threads_) thread.join();
 }
 
+namespace {
+
+std::uint64_t Ticket(std::uint32_t batch, int parts, int next) {
+    return static_cast<std::uint64_t>(batch) << 32 | static_cast<std::uint64_t>(parts) << 16 |
+           static_cast<std::uint64_t>(next);
+}
+
+}  // namespace
+
 void WorkerPool::Run(int parts, const std::function<void(int part, int lane)>& work) {
+    parts = std::min(parts, kMostParts);
     if (workers_ == 0 || parts <= 1) {
         for (int part = 0; part < parts; ++part) work(part, 0);
         return;
     }
     if (threads_.empty()) StartThreads();
-    {
-        const std::lock_guard lock(mutex_);
-        work_ = &work;
-        parts_ = parts;
-        next_ = 0;
-        unfinished_ = parts;
-        ++batch_;
-    }
-    wake_.notify_all();
-    Share(0);
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return unfinished_ == 0 && busy_ == 0; });
-    work_ = nullptr;
+    const std::uint32_t batch = batch_.load() + 1;
+    work_ = &work;
+    unfinished_ = parts;
+    ticket_ = Ticket(batch, parts, 0);
+    batch_ = batch;
+    batch_.notify_all();
+    Share(batch, 0);
+    for (int left = unfinished_; left != 0; left = unfinished_) unfinished_.wait(left);
 }
 
 void WorkerPool::StartThreads() {
@@ -63,29 +66,26 @@ void WorkerPool::StartThreads() {
 }
 
 void WorkerPool::Serve(int lane) {
-    std::uint64_t seen = 0;
+    std::uint32_t seen = 0;
     for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || (batch_ != seen && work_ != nullptr); });
-            if (stopping_) return;
-            seen = batch_;
-            ++busy_;
-        }
-        Share(lane);
-        const std::lock_guard lock(mutex_);
-        --busy_;
-        if (busy_ == 0 && unfinished_ == 0) finished_.notify_one();
+        batch_.wait(seen);
+        seen = batch_;
+        if (stopping_) return;
+        Share(seen, lane);
     }
 }
 
-void WorkerPool::Share(int lane) {
-    for (int part = next_.fetch_add(1); part < parts_; part = next_.fetch_add(1)) {
-        (*work_)(part, lane);
-        if (unfinished_.fetch_sub(1) == 1) {
-            const std::lock_guard lock(mutex_);
-            finished_.notify_one();
-        }
+void WorkerPool::Share(std::uint32_t batch, int lane) {
+    std::uint64_t ticket = ticket_;
+    for (;;) {
+        const auto parts = static_cast<int>(ticket >> 16 & 0xFFFF);
+        const auto part = static_cast<int>(ticket & 0xFFFF);
+        if (ticket >> 32 != batch || part >= parts) return;
+        if (!ticket_.compare_exchange_weak(ticket, ticket + 1)) continue;
+        // The batch cannot end before this part does, so its work is still the one to call.
+        (*work_.load())(part, lane);
+        if (unfinished_.fetch_sub(1) == 1) unfinished_.notify_one();
+        ticket = ticket_;
     }
 }
 

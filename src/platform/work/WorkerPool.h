@@ -1,10 +1,8 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -19,8 +17,10 @@ class Engine;
 /// a setting of 0) the caller does every part itself, in order.
 class WorkerPool {
 public:
-    /// The workers a phone's eight cores leave beside the main thread.
-    static constexpr int kMostDefaultWorkers = 7;
+    /// A phone's eight cores are four fast and four slow ones, and a batch split evenly waits for its
+    /// slowest lane: by default the main thread and three workers.
+    static constexpr int kMostDefaultWorkers = 3;
+    static constexpr int kMostParts = 0xFFFF;
 
     /// `workers` threads besides the caller; a negative count takes one less than the machine's hardware
     /// threads, at most kMostDefaultWorkers. The threads start with the first work that has parts to share.
@@ -35,27 +35,24 @@ public:
     int lanes() const { return workers_ + 1; }
     /// Calls `work(part, lane)` once for every part in [0, parts) and returns when all have returned. Parts
     /// run at the same time only on different lanes (0 … lanes() - 1), so a part may use what belongs to
-    /// its lane. `work` must not throw and must not use the pool itself.
+    /// its lane. `work` must not throw and must not use the pool itself; at most kMostParts parts.
     void Run(int parts, const std::function<void(int part, int lane)>& work);
 
 private:
     void StartThreads();
     void Serve(int lane);
-    void Share(int lane);
+    /// Takes parts of `batch` until none is left.
+    void Share(std::uint32_t batch, int lane);
 
     int workers_;
     std::vector<std::thread> threads_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    bool stopping_ = false;
-    std::uint64_t batch_ = 0;
-    /// Workers between taking up the current batch and leaving it: Run waits for them too, so none holds
-    /// on to a batch that has returned.
-    int busy_ = 0;
-    const std::function<void(int, int)>* work_ = nullptr;
-    int parts_ = 0;
-    std::atomic<int> next_{0};
+    /// The latest batch, counted from 1; workers sleep on it. Stopping is a batch of its own.
+    std::atomic<std::uint32_t> batch_{0};
+    std::atomic<bool> stopping_{false};
+    /// The batch, its part count and its next part in one word, so a worker that wakes late can never
+    /// take a part of a later batch for one of the batch it woke for.
+    std::atomic<std::uint64_t> ticket_{0};
+    std::atomic<const std::function<void(int, int)>*> work_{nullptr};
     std::atomic<int> unfinished_{0};
 };
 

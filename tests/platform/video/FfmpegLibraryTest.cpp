@@ -19,9 +19,11 @@ TEST(FfmpegLibraryTest, MissingLibrariesOrFunctionsAreRefusedWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"a library is not installed", {files[0], files[1], "libavcodec.so.1", files[3], files[4]},
+        {"a library is not installed",
+         {files[0], files[1], "libavcodec.so.1", files[3], files[4]},
          "libavcodec.so.1"},
-        {"a library of another kind stands in", {"libm.so.6", files[1], files[2], files[3], files[4]},
+        {"a library of another kind stands in",
+         {"libm.so.6", files[1], files[2], files[3], files[4]},
          "lacks av_channel_layout_copy"},
         {"too few libraries", {files[0]}, "1 files given"},
     };

@@ -43,7 +43,7 @@ TEST(WorkerPoolTest, WithoutWorkersThePartsRunInOrderOnTheCaller) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
-TEST(WorkerPoolTest, TheDefaultLeavesTheMainThreadAndAtMostSevenWorkers) {
+TEST(WorkerPoolTest, TheDefaultLeavesTheMainThreadAndAtMostThreeWorkers) {
     const WorkerPool pool(-1);
     EXPECT_GE(pool.lanes(), 1);
     EXPECT_LE(pool.lanes(), WorkerPool::kMostDefaultWorkers + 1);
