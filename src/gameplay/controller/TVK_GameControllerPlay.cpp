@@ -38,9 +38,7 @@ void TVK_GameController::GameTimer() {
     if (game.CurrentGameState == GameState::GamePaused || game.CurrentGameState == GameState::GameLoose)
         return;
     if (LevelTime >= 0 && game.Objectives > 0) --LevelTime;
-    minutes = LevelTime / 60;
-    seconds = LevelTime % 60;
-    ShowTimerText();
+    RefreshTimer();
     if (LevelTime == 0 && game.Objectives > 0) {
         // Surviving the time completes an objective; in a level the time is up.
         if (game.CurrentGameMode == GameMode::SurvivalMode) {
@@ -52,6 +50,12 @@ void TVK_GameController::GameTimer() {
         if (Interface.TimerText) Interface.TimerText->color = kTimerWarningColor;
         if (auto* sound = TVK_SFXController::Available()) sound->PlaySingleSFX(SoundType::CountDown);
     }
+}
+
+void TVK_GameController::RefreshTimer() {
+    minutes = LevelTime / 60;
+    seconds = LevelTime % 60;
+    ShowTimerText();
 }
 
 void TVK_GameController::IncreaseTime() {
@@ -82,7 +86,7 @@ void TVK_GameController::CheckLevelStatus(std::int32_t ReasonIndex) {
     SoundType cue = SoundType::LevelComplete;
     if (game.CurrentGameState == GameState::GameLoose) {
         outcome_ = Outcome::Lost;
-        if (EnableReason) SetGameOverReason(ReasonIndex);
+        if (EnableReason) SetGameOverReason(ShownReason(ReasonIndex));
         cue = SoundType::LevelFailed;
     } else {
         if (game.Objectives != 0) {
@@ -123,6 +127,19 @@ void TVK_GameController::SetGameOverReason(std::int32_t reasonIndex) {
     SetActive(Interface.ReasonPanel, true);
 }
 
+std::int32_t TVK_GameController::ShownReason(std::int32_t reasonIndex) {
+    const auto count = static_cast<std::int32_t>(Reasons.size());
+    if (reasonIndex < 0 || reasonIndex >= count ||
+        Reasons[static_cast<std::size_t>(reasonIndex)].Cause == LossCause::Any)
+        return reasonIndex;
+    const LossCause cause =
+        PlayingLevel().EnableTimer && LevelTime <= 0 ? LossCause::Time : LossCause::Health;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (Reasons[static_cast<std::size_t>(i)].Cause == cause) return i;
+    }
+    return reasonIndex;
+}
+
 platform::Routine TVK_GameController::LevelStatusVerified() {
     CancelInvoke(&TVK_GameController::GameTimer);
     const bool lost = GameManager::Instance().CurrentGameState == GameState::GameLoose;
@@ -140,7 +157,7 @@ platform::Routine TVK_GameController::ShowLossPanel() {
     const bool revivable = IsReviveVideoAvailable();
     revivetimer = revivable;
     SetActive(Interface.RewardedVidoePanel, revivable);
-    SetActive(Interface.LevelFailed, !revivable);
+    SetActive(LossPanel(), !revivable);
     if (!revivable) ReportLevelOutcome(true);
     co_await WaitForSeconds{1.0f};
     ShowPlacementAds(levelFailPlacement, "LevelFailed");
@@ -150,6 +167,8 @@ platform::Routine TVK_GameController::ShowWinPanel() {
     UpdateLevel();
     co_await WaitForSeconds{GameWinDelay};
     SetActive(currentLevel == PlayableLevels ? Interface.GameComplete : Interface.LevelComplete, true);
+    // The coins won show with the panel that announces the win, not after the win's ad.
+    SetActive(Interface.RewardsPanel, PlayingLevel().EnableRewards);
     ReportLevelOutcome(false);
     co_await WaitForSeconds{1.0f};
     // The tutorial teaches the game; an ad at its end would be the first thing a new player is shown.
@@ -230,9 +249,16 @@ void TVK_GameController::RunReviveCountdown() {
     if (revivebtnfill->fillAmount > 0.0f) revivebtnfill->fillAmount -= kReviveFillStep;
     if (revivebtnfill->fillAmount < kReviveFillEnd) {
         SetActive(Interface.RewardedVidoePanel, false);
-        SetActive(Interface.LevelFailed, true);
+        SetActive(LossPanel(), true);
         revivetimer = false;
     }
+}
+
+// A survival run has one end panel, won or lost: "Level failed" first would be replaced by it a moment
+// later.
+const platform::Ref<platform::GameObject>& TVK_GameController::LossPanel() const {
+    return GameManager::Instance().CurrentGameMode == GameMode::SurvivalMode ? Interface.GameComplete
+                                                                             : Interface.LevelFailed;
 }
 
 void TVK_GameController::RewardedVideoCompleted(Shared::PlacementNames /*placementname*/) {
