@@ -199,7 +199,10 @@ def level_selection():
             "The hall of mirrors: every trick at once."],
         "LevelsPanel": "Levels Panel", "HighlightState": "Highlight", "InfoPanel": "Info Panel",
         "InfoText": "Info Text",
-        "highlighterBtn": [f"Level Marker {level}" for level in range(1, 11)]}}))
+        "highlighterBtn": [f"Level Marker {level}" for level in range(1, 11)]}},
+        # A phone's back key (Escape) goes back as the Back button does.
+        {"type": "BackKey", "fields": {"onBack": [
+            {"target": "Level Selection", "component": "TVK_LevelSelection", "operation": "BackButton"}]}}))
     return objects
 
 
