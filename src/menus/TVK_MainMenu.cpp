@@ -6,7 +6,6 @@
 #include "ads/CV_PrivacyConsent.h"
 #include "ads/Coinvale.h"
 #include "core/GameManager.h"
-#include "core/ProcessState.h"
 #include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
 #include "menus/MenuSteps.h"
@@ -35,15 +34,7 @@ void OpenLink(const std::optional<std::string>& url) {
     if (url) platform::UrlOpener::Open(*url);
 }
 
-struct ResetListeners {
-    platform::CallbackList<> list;
-};
-
 }  // namespace
-
-platform::CallbackList<>& TVK_MainMenu::OnProgressReset() {
-    return ProcessState<ResetListeners>().list;
-}
 
 void TVK_MainMenu::Awake() {
     GameManager& game = GameManager::Instance();
@@ -178,10 +169,7 @@ void TVK_MainMenu::Youtube() {
 }
 
 void TVK_MainMenu::ResetGame() {
-    TVK_SaveSystem::DeleteProgress();
-    SaveData::SetInstance(SaveData{});
-    TVK_SaveSystem::LoadProgress();
-    OnProgressReset().Invoke();
+    TVK_SaveSystem::ResetProgress();
 }
 
 void TVK_MainMenu::AskResetGame() {

@@ -166,7 +166,7 @@ TEST_F(MainMenuTest, ResetErasesTheProgressAndWritesAFreshSaveFileWhileTheMenuSt
     SaveData::Instance()->Level = 6;
     TVK_SaveSystem::SaveProgress();
     int told = 0;
-    TVK_MainMenu::OnProgressReset().Add(&told, [&told] { ++told; });
+    TVK_SaveSystem::OnProgressReset().Add(&told, [&told] { ++told; });
     Menu().ResetGame();
     EXPECT_EQ(told, 1) << "what the game keeps beside the save file hears of it";
     EXPECT_EQ(SaveData::Instance()->Coins, 0);

@@ -268,6 +268,7 @@ void TVK_GameController::StartTimer(const LevelData& timed) {
         return;
     }
     SetActive(Interface.GameTimer, true);
+    if (Interface.TimerText) timerColor_ = Interface.TimerText->color;
     // The authored numbers are shown until the first tick (90 seconds show as 00:90).
     minutes = timed.Minutes;
     seconds = timed.Seconds;

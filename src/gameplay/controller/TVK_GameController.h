@@ -15,6 +15,7 @@
 #include "gameplay/controller/GamePlayUI.h"
 #include "gameplay/controller/LevelData.h"
 #include "gameplay/controller/PlayerAttributes.h"
+#include "platform/object/Color.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Coroutine.h"
@@ -166,7 +167,7 @@ public:
     /// state shows (the clock at 0 is a time-out, anything else the health bar); others as reported.
     std::int32_t ShownReason(std::int32_t reasonIndex);
     /// Shows the remaining time now, as the next tick would: time added at the start shows at once.
-    void RefreshTimer();
+    void ShowTimeLeft();
     void GiveRewards();
     /// The amount of the level's reward entry `index` for the time left: the last band holding the
     /// share of time left; 0 when no band holds it.
@@ -197,6 +198,8 @@ private:
     void ShowTimerText();
     /// The loss's end panel: "Level failed" in a level, the survival run's own end panel in survival.
     const platform::Ref<platform::GameObject>& LossPanel() const;
+    /// The level's full time again, shown in the timer's own colour.
+    void GiveTimeBack();
     void StartGamePlayMusic();
     void ShowEnemyCount();
     /// Leaves a panel the scene does not have alone.
@@ -206,6 +209,11 @@ private:
     platform::Routine ShowLossPanel();
     platform::Routine ShowWinPanel();
     platform::Routine ShowModeEnd(bool lost);
+    /// Until the revive offer is taken or has run out.
+    platform::Routine HoldForReviveOffer();
+    platform::Routine PlayOnWhenSeen();
+    /// A rewarded video's reward: full health, and a lost level revived.
+    void PlayOn();
     // The mediation library's part: ads, analytics milestones and the rewarded video.
     void ShowPlacementAds(const std::optional<AdPlacements>& placement, std::string_view name);
     void ShowPauseBanner();
@@ -213,6 +221,8 @@ private:
     void ReportSceneLoad();
     void ReportLevelOutcome(bool lost);
     bool IsReviveVideoAvailable();
+    /// A full-screen ad covers the game.
+    static bool IsGameCovered();
     void RunReviveCountdown();
     void Revive();
     void ButtonPressedSFX();
@@ -234,6 +244,7 @@ private:
 
     Outcome outcome_ = Outcome::Playing;
     platform::Coroutine endRoutine_;
+    platform::Color timerColor_;
 };
 
 }  // namespace VantrelInteractive::Tavrik

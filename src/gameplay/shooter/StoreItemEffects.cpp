@@ -45,7 +45,7 @@ std::string StoreItemEffects::UseTimeBonus() {
         level->LevelTime <= 0 || !StoreInventory::Take(StoreInventory::kTimeBonus))
         return {};
     level->LevelTime += kBonusSeconds;
-    level->RefreshTimer();
+    level->ShowTimeLeft();
     return "Time Bonus +" + std::to_string(kBonusSeconds) + " s";
 }
 
