@@ -131,13 +131,23 @@ void CharacterController::DoubleTapfunction() {
     if (camera == nullptr || Input::touchCount() == 0) return;
     const Ray ray = camera->ScreenPointToRay(Input::GetTouch(0).position);
     RaycastHit hit;
-    if (!Physics::Raycast(ray.origin, ray.direction, hit, kTapRayLength, layermask)) return;
+    if (!Physics::Raycast(ray.origin, ray.direction, hit, kTapRayLength, layermask)) {
+        ShowPopUp(OffFloorPopUp);
+        return;
+    }
     if (glm::distance(hit.point, transform().position()) > kReach) {
-        if (ShortPathPopUp) ShortPathPopUp->SetActive(true);
-        Invoke(&CharacterController::hideShortpathPopup, kPopUpSeconds);
+        ShowPopUp(ShortPathPopUp);
         return;
     }
     MoveTo(hit.point);
+}
+
+void CharacterController::ShowPopUp(const Ref<GameObject>& popUp) {
+    for (const Ref<GameObject>* shown : {&ShortPathPopUp, &OffFloorPopUp}) {
+        if (*shown) (*shown)->SetActive(shown == &popUp);
+    }
+    CancelInvoke(&CharacterController::hideShortpathPopup);
+    Invoke(&CharacterController::hideShortpathPopup, kPopUpSeconds);
 }
 
 void CharacterController::MoveTo(glm::vec3 point) {
@@ -146,6 +156,7 @@ void CharacterController::MoveTo(glm::vec3 point) {
         clickSprite->transform().SetPosition(point);
     }
     if (ShortPathPopUp) ShortPathPopUp->SetActive(false);
+    if (OffFloorPopUp) OffFloorPopUp->SetActive(false);
     if (agent) agent->SetDestination(point);
     if (clickSprite) clickSprite->transform().SetPosition(point + glm::vec3(0.0f, kMarkerLift, 0.0f));
     SetBool("run", true);
@@ -170,6 +181,7 @@ void CharacterController::FireBtn() {
 
 void CharacterController::hideShortpathPopup() {
     if (ShortPathPopUp) ShortPathPopUp->SetActive(false);
+    if (OffFloorPopUp) OffFloorPopUp->SetActive(false);
 }
 
 // Each press runs its own routine; they overlap, and the first to end closes the window for all.

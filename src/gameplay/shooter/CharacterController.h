@@ -47,6 +47,8 @@ public:
     platform::Ref<platform::NavMeshAgent> agent;
     platform::Ref<platform::GameObject> clickSprite;
     platform::Ref<platform::GameObject> ShortPathPopUp;
+    /// Says a double tap missed the floor (the sky, or nothing the character can reach); none stays quiet.
+    platform::Ref<platform::GameObject> OffFloorPopUp;
     std::uint32_t layermask = 0;
 
     template <class V>
@@ -56,6 +58,7 @@ public:
         v("laser", laser);
         v("clickSprite", clickSprite);
         v("ShortPathPopUp", ShortPathPopUp);
+        v("OffFloorPopUp", OffFloorPopUp);
     }
 
     void Awake() override;
@@ -76,6 +79,8 @@ private:
     void DesktopKeys();
     void FollowAgent();
     void MoveTo(glm::vec3 point);
+    /// Shows one of the pop-ups for `kPopUpSeconds`, hiding the other.
+    void ShowPopUp(const platform::Ref<platform::GameObject>& popUp);
     void ShowGun(bool shown);
     void SetDragImage(bool enabled);
     void SetBool(const char* name, bool value);
