@@ -9,7 +9,10 @@
 #include "crosspromo/VantrelAdsIcon.h"
 #include "crosspromo/VantrelAdsInterstitial.h"
 #include "crosspromo/VantrelAdsNative.h"
+#if RICOCHET_HAS_VIDEO
 #include "crosspromo/VantrelAdsVideo.h"
+#endif
+#include "platform/log/Log.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/net/WebForm.h"
 #include "platform/net/WebRequest.h"
@@ -311,6 +314,15 @@ void VantrelAds::ShowVideoWithPosition(float PosX, float PosY) {
 }
 
 void VantrelAds::ShowVideoAt(std::optional<glm::vec2> position) {
+#if !RICOCHET_HAS_VIDEO
+    // The browser build has no video player: the other house-ad kinds stand in.
+    static bool told = false;
+    if (!told)
+        platform::Log::Info(
+            "VantrelAds: video house ads are not offered here: this build has no video player");
+    told = true;
+    (void)position;
+#else
     SelectNextAd(AdTypes::VIDEO, currentVideo);
     const CrossPromoURL* record = Current(AdTypes::VIDEO, currentVideo);
     if (record == nullptr) return;
@@ -325,6 +337,7 @@ void VantrelAds::ShowVideoAt(std::optional<glm::vec2> position) {
         view->CreateAdWithPosition(position->x, position->y, path, record->Name, record->DownloadLink);
     else
         view->CreateAd(path, record->Name, record->DownloadLink);
+#endif
 }
 
 void VantrelAds::DestroyAd(AdTypes adType) {
@@ -340,8 +353,10 @@ void VantrelAds::DestroyAd(AdTypes adType) {
             return destroyAll(FindObjectsOfType<VantrelAdsInterstitial>(true));
         case AdTypes::NATIVE:
             return destroyAll(FindObjectsOfType<VantrelAdsNative>(true));
+#if RICOCHET_HAS_VIDEO
         case AdTypes::VIDEO:
             return destroyAll(FindObjectsOfType<VantrelAdsVideo>(true));
+#endif
         default:
             return;
     }

@@ -1,0 +1,34 @@
+# The browser build's libraries, under the names the desktop's Dependencies.cmake gives them, from the
+# wasm builds of Debian's sources that scripts/web-deps made (cmake/WebToolchain.cmake finds them). No
+# libcurl (web requests go through the browser's fetch), no FFmpeg (no video player in the page), and no
+# threads: the page needs no cross-origin isolation.
+
+# The one helper: an imported target `name` on the libraries `libs` (found in this order, which is the
+# static link order) and the folder holding `header`.
+function(ricochet_web_library name header)
+  cmake_parse_arguments(ARG "" "SUFFIX" "LIBS" ${ARGN})
+  find_path(${name}_INCLUDE ${header} PATH_SUFFIXES ${ARG_SUFFIX} REQUIRED)
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${name} INTERFACE ${${name}_INCLUDE})
+  foreach(lib IN LISTS ARG_LIBS)
+    find_library(RICOCHET_WEB_${lib}_LIBRARY ${lib} REQUIRED)
+    target_link_libraries(${name} INTERFACE ${RICOCHET_WEB_${lib}_LIBRARY})
+  endforeach()
+endfunction()
+
+add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+ricochet_web_library(nlohmann_json::nlohmann_json nlohmann/json.hpp)
+ricochet_web_library(glm::glm glm/glm.hpp)
+ricochet_web_library(CLI11::CLI11 CLI/CLI.hpp)
+ricochet_web_library(OpenSSL::Crypto openssl/evp.h LIBS crypto)
+ricochet_web_library(SDL2::SDL2 SDL.h SUFFIX SDL2 LIBS SDL2)
+ricochet_web_library(PkgConfig::VORBISFILE vorbis/vorbisfile.h LIBS vorbisfile vorbis ogg)
+ricochet_web_library(SDL2_mixer::SDL2_mixer SDL_mixer.h SUFFIX SDL2 LIBS SDL2_mixer)
+target_link_libraries(SDL2_mixer::SDL2_mixer INTERFACE SDL2::SDL2 PkgConfig::VORBISFILE)
+ricochet_web_library(PkgConfig::BULLET btBulletDynamicsCommon.h SUFFIX bullet
+  LIBS BulletSoftBody BulletDynamics BulletCollision LinearMath)
+ricochet_web_library(PkgConfig::STB stb_truetype.h LIBS stb)
+ricochet_web_library(PkgConfig::PNG png.h LIBS png16 z)
+ricochet_web_library(PkgConfig::TURBOJPEG turbojpeg.h LIBS turbojpeg)
+ricochet_web_library(RicochetWeb::GlHeaders GL/glcorearb.h)
+
