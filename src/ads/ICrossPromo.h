@@ -1,13 +1,15 @@
 #pragma once
 
 #include "core/AdTypes.h"
+#include "platform/object/Component.h"
 
 namespace VantrelInteractive::Coinvale {
 
 /// The narrow door from the mediation object to the house-ad client: what it asks of it, nothing more.
-class ICrossPromo {
+/// A component on the mediation object, so the mediation holds it by a handle that reads as absent once
+/// it is destroyed.
+class ICrossPromo : public platform::Component {
 public:
-    virtual ~ICrossPromo() = default;
     virtual void VantrelAdsInit() = 0;
     /// True once the house-ad material has been fetched; nothing may be shown before.
     virtual bool FetchCompleted() const = 0;

@@ -4,9 +4,12 @@
 
 #include "InputRecorder.h"
 #include "WindowedRun.h"
+#include "ads/Coinvale.h"
 #include "ads/RegisterAdsComponents.h"
+#include "core/GameManager.h"
 #include "core/RegisterKitComponents.h"
 #include "crosspromo/RegisterCrossPromoComponents.h"
+#include "crosspromo/VantrelAds.h"
 #include "gameplay/controller/RegisterControllerComponents.h"
 #include "gameplay/shooter/RegisterShooterComponents.h"
 #include "gameplay/shooter/StoreInventory.h"
@@ -15,7 +18,6 @@
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/input/InputComponents.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
@@ -28,6 +30,7 @@
 #include "platform/net/WebRequests.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Template.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
@@ -78,7 +81,6 @@ std::optional<InputScript> ReadInputScript(const std::string& file) {
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterShowcaseComponents(registry);
-    RegisterInputComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterNavigationComponents(registry);
     RegisterRenderComponents(registry);
@@ -96,6 +98,15 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     Ricochet::RegisterShooterComponents(registry);
 }
 
+void ConnectLayers() {
+    using VantrelInteractive::Coinvale::Coinvale;
+    VantrelInteractive::Tavrik::GameManager::SetMediationMaker(&Coinvale::MakeKeptObject);
+    Coinvale::SetCrossPromoMaker([](GameObject& host) -> VantrelInteractive::Coinvale::ICrossPromo& {
+        return *host.AddComponent<VantrelInteractive::Coinvale::VantrelAds>();
+    });
+    Ricochet::StoreInventory::JoinStore();
+}
+
 void StartServices(Engine& engine) {
     // Poll phase: replies of web requests, then ad SDK events.
     engine.Start<WebRequests>();
@@ -111,7 +122,7 @@ void StartServices(Engine& engine) {
     engine.Start<NavigationSystem>();
     // Draw phase.
     engine.Start<RenderSystem>();
-    Ricochet::StoreInventory::JoinStore();
+    ConnectLayers();
 }
 
 int RunGame(const CommandLine& options, const FrameWatch& watch) {

@@ -26,7 +26,7 @@ namespace VantrelInteractive::Coinvale {
 /// promotes, with their statements and ad files, keeps the files of complete projects in the persistent
 /// data folder (one folder per project id), and then shows icon, banner, interstitial, native and video
 /// house ads, each kind rotating through its records.
-class VantrelAds final : public platform::Component, public ICrossPromo {
+class VantrelAds final : public ICrossPromo {
 public:
     std::vector<CrossPromoData> crossPromoData;
     std::vector<CrossPromoURL> crossPromoURLs;
@@ -74,6 +74,10 @@ private:
 
     static bool IsInsideProjectFolder(const CrossPromoURL& record);
     static std::filesystem::path LocalPath(const CrossPromoURL& record);
+    /// Why the record's file is not what the record names; empty when it is.
+    static std::string KindFault(const CrossPromoURL& record);
+    /// A downloaded file that is not what its record names.
+    static void DropDownload(const CrossPromoURL& record, const std::string& fault);
     static HouseAdPicture LoadImage(const CrossPromoURL& record);
     /// The record at a kind's position, or none (logged) when the kind has no record yet.
     const CrossPromoURL* Current(Shared::AdTypes adType, std::int32_t position) const;

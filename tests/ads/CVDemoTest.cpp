@@ -20,7 +20,7 @@ using VantrelInteractive::Shared::PlacementNames;
 namespace {
 
 /// The house-ad client as the mediation sees it, with a fetch a test completes and the calls it got.
-class FakeHouseAds final : public platform::Component, public ICrossPromo {
+class FakeHouseAds final : public ICrossPromo {
 public:
     void VantrelAdsInit() override {}
     bool FetchCompleted() const override { return fetched; }
@@ -43,7 +43,8 @@ protected:
     using I = InterstitialAdvertType;
 
     CVDemoTest() {
-        registry.Register<FakeHouseAds>("VantrelAds");
+        Coinvale::SetCrossPromoMaker(
+            [](GameObject& host) -> ICrossPromo& { return *host.AddComponent<FakeHouseAds>(); });
         CopyShippedResources("VantrelInteractive/Coinvale/Demo");
         settings.BannerAdSequences = {
             {IterationTypes::Sequential, PlacementNames::MainMenu, {BannerAdvertType::ADMOBBANNER}},

@@ -9,7 +9,6 @@
 #include "Game.h"
 #include "WindowedRun.h"
 #include "platform/audio/AudioComponents.h"
-#include "platform/input/InputComponents.h"
 #include "platform/native/Screen.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSystem.h"
@@ -25,7 +24,6 @@ class WindowedRunTest : public testing_support::EngineFixture {
 protected:
     WindowedRunTest() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        RegisterInputComponents(registry);
         RegisterRenderComponents(registry);
         RegisterAudioComponents(registry);
         app::StartServices(engine());

@@ -9,9 +9,9 @@
 
 #include "gameplay/shooter/Gun.h"
 #include "gameplay/shooter/LaserControl.h"
-#include "platform/input/Camera.h"
 #include "platform/object/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 
 namespace e2e {

@@ -1,7 +1,7 @@
 #include "support/GroundTapFixture.h"
 
-#include "platform/input/Camera.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 
 namespace testing_support {
 

@@ -53,11 +53,9 @@ void CV_AdColony::OnConfigured(const std::vector<platform::sdk::adcolony::Zone>&
     RequestRewardedVideo();
 }
 
-bool CV_AdColony::CanRequest(const std::string& zoneId, const char* nullLine) {
-    if (zoneId.empty()) {
-        SharedUtils::ShowMessage_CV(nullLine);
-        return false;
-    }
+// A request before the SDK is configured configures it instead; its load follows the configuration.
+bool CV_AdColony::ZoneReady(const std::string& zoneId, std::string_view nullLine) {
+    if (!CanRequest(zoneId, nullLine)) return false;
     if (!isConfigured) {
         InitializeNetwork(AdIDs);
         return false;
@@ -66,7 +64,7 @@ bool CV_AdColony::CanRequest(const std::string& zoneId, const char* nullLine) {
 }
 
 void CV_AdColony::RequestInterstitial() {
-    if (!CanRequest(AdIDs.InterstitalZoneID, "AdColony Interstitial Id is NULL")) return;
+    if (!ZoneReady(AdIDs.InterstitalZoneID, "AdColony Interstitial Id is NULL")) return;
     SharedUtils::ShowMessage_CV("Requesting AdColony Interstitial.");
     InterstitalAd.reset();
     LoadStarted(AdKind::Interstitial);
@@ -74,7 +72,7 @@ void CV_AdColony::RequestInterstitial() {
 }
 
 void CV_AdColony::RequestRewardedVideo() {
-    if (!CanRequest(AdIDs.RewardedZoneID, "AdColony Rewarded Video Id is NULL")) return;
+    if (!ZoneReady(AdIDs.RewardedZoneID, "AdColony Rewarded Video Id is NULL")) return;
     SharedUtils::ShowMessage_CV("Requesting AdColony Rewarded Video.");
     RewardedVideo.reset();
     LoadStarted(AdKind::Rewarded);
@@ -114,9 +112,7 @@ bool CV_AdColony::IsInterstitialLoaded() const {
 }
 
 bool CV_AdColony::IsInterstitialAvailable() {
-    if (IsInterstitialLoaded()) return true;
-    RequestInterstitial();
-    return false;
+    return ReadyOrRequest(IsInterstitialLoaded(), [this] { RequestInterstitial(); });
 }
 
 bool CV_AdColony::ShowInterstitial() {
@@ -135,9 +131,7 @@ bool CV_AdColony::IsRewardedVideoLoaded() const {
 }
 
 bool CV_AdColony::IsRewardedVideoAvailable() {
-    if (IsRewardedVideoLoaded()) return true;
-    RequestRewardedVideo();
-    return false;
+    return ReadyOrRequest(IsRewardedVideoLoaded(), [this] { RequestRewardedVideo(); });
 }
 
 bool CV_AdColony::ShowRewardedVideo(Shared::PlacementNames Placement) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/networks/CV_AdapterBase.h"
@@ -56,7 +57,7 @@ private:
     void OnClosed(const platform::sdk::adcolony::InterstitialAd& ad);
     void OnRewardGranted(const std::string& zoneId, bool success, const std::string& name, int amount);
     /// False when the zone is empty or the SDK is not configured yet (which set-up then repeats).
-    bool CanRequest(const std::string& zoneId, const char* nullLine);
+    bool ZoneReady(const std::string& zoneId, std::string_view nullLine);
 
     bool delegatesSet_ = false;
 };

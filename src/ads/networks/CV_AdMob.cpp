@@ -40,101 +40,31 @@ AdRequest CV_AdMob::Request() const {
 }
 
 void CV_AdMob::SetBannerSizeAndPosition() {
-    switch (CVSettings::FetchBannerPosition()) {
-        case BannerPositions::TOP:
-            BannerPosition = AdPosition::Top;
-            break;
-        case BannerPositions::BOTTOM:
-            BannerPosition = AdPosition::Bottom;
-            break;
-    }
-    switch (CVSettings::FetchBannerSize()) {
-        case BannerSizes::STANDARD:
-            BannerSize = AdSize::Banner;
-            break;
-        case BannerSizes::SMART:
-            BannerSize = AdSize::SmartBanner;
-            break;
-    }
+    BannerPosition = BannerEdge(AdPosition::Top, AdPosition::Bottom);
+    BannerSize = BannerSizeOf(AdSize::Banner, AdSize::SmartBanner);
 }
 
-platform::sdk::AdKind CV_AdMob::AdKindOf(Kind kind) {
-    switch (kind) {
-        case Kind::Banner:
-            return platform::sdk::AdKind::Banner;
-        case Kind::Interstitial:
-            return platform::sdk::AdKind::Interstitial;
-        case Kind::Rewarded:
-            break;
-    }
-    return platform::sdk::AdKind::Rewarded;
-}
-
-CV_AdMob::Retry& CV_AdMob::RetryOf(Kind kind) {
-    switch (kind) {
-        case Kind::Banner:
-            return bannerRetry_;
-        case Kind::Interstitial:
-            return interstitialRetry_;
-        case Kind::Rewarded:
-            break;
-    }
-    return rewardedRetry_;
-}
-
-// Each new ad starts a new generation, so a retry scheduled for an ad that has since been replaced
-// does nothing when its wait is over.
-void CV_AdMob::WatchLoad(platform::sdk::admob::AdEvents& events, Kind kind) {
-    const int generation = ++RetryOf(kind).generation;
-    Report(AdKindOf(kind), AdActivity::Requested);
+void CV_AdMob::WatchLoad(platform::sdk::admob::AdEvents& events, AdKind kind, std::function<void()> reload) {
+    LoadStarted(kind);
     events.OnAdLoaded.Add(this, [self = platform::Ref<CV_AdMob>(this), kind] {
-        if (!self) return;
-        self->RetryOf(kind).backoff.Reset();
-        self->Report(AdKindOf(kind), AdActivity::Loaded);
+        if (self) self->LoadSucceeded(kind);
     });
-    events.OnAdFailedToLoad.Add(
-        this, [self = platform::Ref<CV_AdMob>(this), kind, generation](const std::string& error) {
-            if (!self) return;
-            self->Report(AdKindOf(kind), AdActivity::Failed, error);
-            self->StartCoroutine(self->RetryLoad(kind, generation, self->RetryOf(kind).backoff.NextDelay()));
-        });
+    events.OnAdFailedToLoad.Add(this, [self = platform::Ref<CV_AdMob>(this), kind,
+                                       reload = std::move(reload)](const std::string& error) {
+        if (self) self->LoadFailed(kind, reload, error);
+    });
 }
 
-platform::Routine CV_AdMob::RetryLoad(Kind kind, int generation, double delay) {
-    co_await platform::WaitForSecondsRealtime{static_cast<float>(delay)};
-    if (RetryOf(kind).generation == generation) Reload(kind);
-}
-
-void CV_AdMob::Reload(Kind kind) {
-    switch (kind) {
-        case Kind::Banner:
-            RequestBanner();
-            break;
-        case Kind::Interstitial:
-            RequestInterstitial();
-            break;
-        case Kind::Rewarded:
-            RequestRewardedVideo();
-            break;
-    }
-}
-
-// The game is held from the moment the ad covers it until it closes. An ad that fails to show never
-// covered anything, and ending the hold then would free the game under another ad still on screen.
 void CV_AdMob::WatchFullScreen(FullScreenAd& ad) {
-    ad.events().OnAdOpening.Add(this, [] { FullScreenAdPause::Begin(); });
-    ad.events().OnAdClosed.Add(this, [] { FullScreenAdPause::End(); });
+    ad.events().OnAdOpening.Add(this, [] { FullScreenOpened(); });
+    ad.events().OnAdClosed.Add(this, [] { FullScreenClosed(); });
 }
 
 void CV_AdMob::RequestBanner() {
-    if (AdIDs.BannerAdUnit.empty()) {
-        SharedUtils::ShowMessage_CV("AdMob Banner Id is NULL");
-        return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting AdMob Banner.");
+    if (!CanRequest(AdIDs.BannerAdUnit, "AdMob Banner Id is NULL", "Requesting AdMob Banner.")) return;
     if (bannerAd) bannerAd->Destroy();
     bannerAd = std::make_unique<BannerView>(AdIDs.BannerAdUnit, BannerSize, BannerPosition);
-    WatchLoad(bannerAd->events(), Kind::Banner);
+    WatchLoad(bannerAd->events(), AdKind::Banner, [this] { RequestBanner(); });
     bannerAd->LoadAd(Request());
     bannerAd->Hide();
 }
@@ -144,9 +74,7 @@ bool CV_AdMob::IsBannerLoaded() const {
 }
 
 bool CV_AdMob::IsBannerAvailable() {
-    if (IsBannerLoaded()) return true;
-    RequestBanner();
-    return false;
+    return ReadyOrRequest(IsBannerLoaded(), [this] { RequestBanner(); });
 }
 
 bool CV_AdMob::ShowBanner() {
@@ -174,17 +102,15 @@ void CV_AdMob::DestroyBanner() {
 }
 
 void CV_AdMob::RequestInterstitial() {
-    if (AdIDs.InterstitalAdUnit.empty()) {
-        SharedUtils::ShowMessage_CV("AdMob Interstitial Id is NULL");
+    if (!CanRequest(AdIDs.InterstitalAdUnit, "AdMob Interstitial Id is NULL",
+                    "Requesting AdMob Interstitial."))
         return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting AdMob Interstitial.");
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd = std::make_unique<InterstitialAd>(AdIDs.InterstitalAdUnit);
-    WatchLoad(interstitialAd->events(), Kind::Interstitial);
+    WatchLoad(interstitialAd->events(), AdKind::Interstitial, [this] { RequestInterstitial(); });
     WatchFullScreen(*interstitialAd);
     interstitialAd->LoadAd(Request());
-    interstitialAd->events().OnAdClosed.Add(&interstitialRetry_, [self = platform::Ref<CV_AdMob>(this)] {
+    interstitialAd->events().OnAdClosed.Add(&interstitialAd, [self = platform::Ref<CV_AdMob>(this)] {
         if (self) self->HandleInterstitialClosed();
     });
 }
@@ -196,9 +122,7 @@ bool CV_AdMob::IsInterstitialLoaded() const {
 }
 
 bool CV_AdMob::IsInterstitialAvailable() {
-    if (IsInterstitialLoaded()) return true;
-    RequestInterstitial();
-    return false;
+    return ReadyOrRequest(IsInterstitialLoaded(), [this] { RequestInterstitial(); });
 }
 
 bool CV_AdMob::ShowInterstitial() {
@@ -215,22 +139,20 @@ void CV_AdMob::HandleInterstitialClosed() {
     if (!interstitialAd) return;
     interstitialAd->Destroy();
     SharedUtils::ShowMessage_CV("AdMob: Interstitial Ad was Closed.");
-    interstitialAd->events().OnAdClosed.Remove(&interstitialRetry_);
+    interstitialAd->events().OnAdClosed.Remove(&interstitialAd);
     RequestInterstitial();
 }
 
 void CV_AdMob::RequestRewardedVideo() {
-    if (AdIDs.RewardedVideoAdUnit.empty()) {
-        SharedUtils::ShowMessage_CV("AdMob Rewarded Video Id is NULL");
+    if (!CanRequest(AdIDs.RewardedVideoAdUnit, "AdMob Rewarded Video Id is NULL",
+                    "Requesting AdMob Rewarded Video"))
         return;
-    }
-    SharedUtils::ShowMessage_CV("Requesting AdMob Rewarded Video");
     rewardVideoAd = std::make_unique<RewardedAd>(AdIDs.RewardedVideoAdUnit);
     rewardVideoAd->OnUserEarnedReward().Add(
         this, [self = platform::Ref<CV_AdMob>(this)](const platform::sdk::admob::Reward& reward) {
             if (self) self->HandleRewardBasedVideoRewarded(reward);
         });
-    WatchLoad(rewardVideoAd->events(), Kind::Rewarded);
+    WatchLoad(rewardVideoAd->events(), AdKind::Rewarded, [this] { RequestRewardedVideo(); });
     WatchFullScreen(*rewardVideoAd);
     rewardVideoAd->LoadAd(Request());
 }
@@ -240,27 +162,20 @@ bool CV_AdMob::IsRewardedVideoLoaded() const {
 }
 
 bool CV_AdMob::IsRewardedVideoAvailable() {
-    if (IsRewardedVideoLoaded()) return true;
-    RequestRewardedVideo();
-    return false;
+    return ReadyOrRequest(IsRewardedVideoLoaded(), [this] { RequestRewardedVideo(); });
 }
 
 bool CV_AdMob::ShowRewardedVideo(Shared::PlacementNames Placement) {
     if (!IsRewardedVideoAvailable()) return false;
     SharedUtils::ShowMessage_CV("Showing AdMob Rewarded Video.");
-    rewardPlacement = Placement;
-    rewardPending_ = true;
+    ExpectReward(Placement);
     rewardVideoAd->SetServerSideVerificationCustomData(platform::EnumName(Placement));
     rewardVideoAd->Show();
     return true;
 }
 
 void CV_AdMob::HandleRewardBasedVideoRewarded(const platform::sdk::admob::Reward& /*reward*/) {
-    if (!rewardPending_) return;
-    rewardPending_ = false;
-    SharedUtils::ShowMessage_CV("AdMob: Rewarded Video was completed.");
-    Report(platform::sdk::AdKind::Rewarded, AdActivity::Rewarded);
-    if (auto* owner = GetComponent<Coinvale>()) owner->RewardedVideoCompleteCallBack(rewardPlacement);
+    if (!ReportReward("AdMob: Rewarded Video was completed.")) return;
     if (rewardVideoAd) rewardVideoAd->OnUserEarnedReward().Remove(this);
     RequestRewardedVideo();
 }

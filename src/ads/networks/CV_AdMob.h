@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/RetryBackoff.h"
-#include "ads/networks/CV_NetworkAdapter.h"
+#include "ads/networks/CV_AdapterBase.h"
 #include "ads/networks/IBanner.h"
 #include "ads/networks/IInterstitial.h"
 #include "ads/networks/INetworkBase.h"
@@ -19,14 +18,13 @@
 #include "platform/sdk/admob/BannerView.h"
 #include "platform/sdk/admob/InterstitialAd.h"
 #include "platform/sdk/admob/RewardedAd.h"
-#include "platform/time/Routine.h"
 
 namespace VantrelInteractive::Coinvale {
 
 /// AdMob behind the mediation: banners, interstitials and rewarded videos through Google's mobile ads
-/// SDK, every request carrying the user's consent as the "npa" extra. A failed load is tried again after
-/// a growing wait; an ad past its expiry counts as not ready and is loaded again.
-class CV_AdMob final : public CV_NetworkAdapter,
+/// SDK, every request carrying the user's consent as the "npa" extra. An ad past its expiry counts as not
+/// ready and is loaded again.
+class CV_AdMob final : public CV_AdapterBase,
                        public INetworkBase<AdMobIDs>,
                        public IBanner,
                        public IInterstitial,
@@ -42,7 +40,6 @@ public:
     std::unique_ptr<platform::sdk::admob::BannerView> bannerAd;
     std::unique_ptr<platform::sdk::admob::InterstitialAd> interstitialAd;
     std::unique_ptr<platform::sdk::admob::RewardedAd> rewardVideoAd;
-    Shared::PlacementNames rewardPlacement = Shared::PlacementNames::MainMenu;
 
     /// An absent record is taken as one with every identifier empty.
     void InitializeNetwork(std::optional<AdMobIDs> IDs) override;
@@ -70,23 +67,9 @@ public:
     void HandleRewardBasedVideoRewarded(const platform::sdk::admob::Reward& reward);
 
 private:
-    enum class Kind { Banner, Interstitial, Rewarded };
-    struct Retry {
-        RetryBackoff backoff;
-        int generation = 0;
-    };
-
-    static platform::sdk::AdKind AdKindOf(Kind kind);
     platform::sdk::admob::AdRequest Request() const;
-    void WatchLoad(platform::sdk::admob::AdEvents& events, Kind kind);
+    void WatchLoad(platform::sdk::admob::AdEvents& events, AdKind kind, std::function<void()> reload);
     void WatchFullScreen(platform::sdk::admob::FullScreenAd& ad);
-    platform::Routine RetryLoad(Kind kind, int generation, double delay);
-    Retry& RetryOf(Kind kind);
-    void Reload(Kind kind);
-
-    Retry bannerRetry_, interstitialRetry_, rewardedRetry_;
-    /// Set while a shown video has not rewarded yet: one reward per shown video.
-    bool rewardPending_ = false;
 };
 
 }  // namespace VantrelInteractive::Coinvale

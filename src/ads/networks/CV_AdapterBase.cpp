@@ -12,6 +12,22 @@
 
 namespace VantrelInteractive::Coinvale {
 
+bool CV_AdapterBase::CanRequest(const std::string& id, std::string_view nullLine,
+                                std::string_view requestLine) {
+    if (id.empty()) {
+        Shared::SharedUtils::ShowMessage_CV(nullLine);
+        return false;
+    }
+    if (!requestLine.empty()) Shared::SharedUtils::ShowMessage_CV(requestLine);
+    return true;
+}
+
+bool CV_AdapterBase::ReadyOrRequest(bool loaded, const std::function<void()>& request) {
+    if (loaded) return true;
+    request();
+    return false;
+}
+
 void CV_AdapterBase::LoadStarted(AdKind kind) {
     ++RetryOf(kind).generation;
     Report(kind, AdActivity::Requested);

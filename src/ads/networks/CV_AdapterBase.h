@@ -2,8 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "ads/CVSettings.h"
 #include "ads/RetryBackoff.h"
 #include "ads/networks/CV_NetworkAdapter.h"
 #include "core/PlacementNames.h"
@@ -25,6 +27,25 @@ public:
 
 protected:
     using AdKind = platform::sdk::AdKind;
+
+    /// The network's own value for the settings' banner edge.
+    template <class Position>
+    static Position BannerEdge(Position top, Position bottom) {
+        return CVSettings::FetchBannerPosition() == BannerPositions::TOP ? top : bottom;
+    }
+    /// The network's own value for the settings' banner size.
+    template <class Size>
+    static Size BannerSizeOf(Size standard, Size smart) {
+        return CVSettings::FetchBannerSize() == BannerSizes::STANDARD ? standard : smart;
+    }
+
+    /// False, with the kind's "Id is NULL" line, for an empty identifier; else logs `requestLine` (when
+    /// given) and answers true.
+    static bool CanRequest(const std::string& id, std::string_view nullLine,
+                           std::string_view requestLine = {});
+    /// True when the kind's ad is `loaded`; otherwise asks for one and answers false, so the sequence moves
+    /// on now and finds this network ready on a later walk.
+    static bool ReadyOrRequest(bool loaded, const std::function<void()>& request);
 
     /// A new load of the kind has started: a retry waiting for an earlier one is dropped.
     void LoadStarted(AdKind kind);

@@ -38,14 +38,7 @@ void CV_AppLovin::InitializeNetwork(std::optional<AppLovinIDs> IDs) {
 }
 
 void CV_AppLovin::SetBannerSizeAndPosition() {
-    switch (CVSettings::FetchBannerPosition()) {
-        case BannerPositions::TOP:
-            bannerPosition = AppLovin::AD_POSITION_TOP;
-            break;
-        case BannerPositions::BOTTOM:
-            bannerPosition = AppLovin::AD_POSITION_BOTTOM;
-            break;
-    }
+    bannerPosition = BannerEdge(AppLovin::AD_POSITION_TOP, AppLovin::AD_POSITION_BOTTOM);
 }
 
 void CV_AppLovin::RequestBanner() {
@@ -86,9 +79,7 @@ bool CV_AppLovin::IsInterstitialLoaded() const {
 }
 
 bool CV_AppLovin::IsInterstitialAvailable() {
-    if (IsInterstitialLoaded()) return true;
-    RequestInterstitial();
-    return false;
+    return ReadyOrRequest(IsInterstitialLoaded(), [this] { RequestInterstitial(); });
 }
 
 bool CV_AppLovin::ShowInterstitial() {
@@ -109,9 +100,7 @@ bool CV_AppLovin::IsRewardedVideoLoaded() const {
 }
 
 bool CV_AppLovin::IsRewardedVideoAvailable() {
-    if (IsRewardedVideoLoaded()) return true;
-    RequestRewardedVideo();
-    return false;
+    return ReadyOrRequest(IsRewardedVideoLoaded(), [this] { RequestRewardedVideo(); });
 }
 
 bool CV_AppLovin::ShowRewardedVideo(Shared::PlacementNames Placement) {

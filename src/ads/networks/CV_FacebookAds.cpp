@@ -38,12 +38,6 @@ bool Loaded(bool flag, const std::shared_ptr<Ad>& ad) {
     return flag && ad && ad->IsValid();
 }
 
-/// False, with the kind's "Id is NULL" line, for an empty placement; else logs the kind's request line.
-bool Requesting(const std::string& placement, std::string_view nullLine, std::string_view requestLine) {
-    SharedUtils::ShowMessage_CV(placement.empty() ? nullLine : requestLine);
-    return !placement.empty();
-}
-
 }  // namespace
 
 void CV_FacebookAds::InitializeNetwork(std::optional<FacebookIDs> IDs) {
@@ -61,14 +55,7 @@ void CV_FacebookAds::InitializeNetwork(std::optional<FacebookIDs> IDs) {
 }
 
 void CV_FacebookAds::SetBannerSizeAndPosition() {
-    switch (CVSettings::FetchBannerPosition()) {
-        case BannerPositions::TOP:
-            bannerPosition = AdPosition::TOP;
-            break;
-        case BannerPositions::BOTTOM:
-            bannerPosition = AdPosition::BOTTOM;
-            break;
-    }
+    bannerPosition = BannerEdge(AdPosition::TOP, AdPosition::BOTTOM);
     bannerSize = AdSize::BANNER_HEIGHT_50;
 }
 
@@ -80,7 +67,7 @@ void CV_FacebookAds::Load(platform::sdk::facebook::AdObject& ad, platform::GameO
 }
 
 void CV_FacebookAds::RequestBanner() {
-    if (!Requesting(AdIDs.BannerID, "Facebook Banner Id is NULL", "Requesting Facebook Banner.")) return;
+    if (!CanRequest(AdIDs.BannerID, "Facebook Banner Id is NULL", "Requesting Facebook Banner.")) return;
     isBannerLoaded = false;
     Drop(adView);
     adView = AdView::Create(AdIDs.BannerID, bannerSize);
@@ -106,9 +93,7 @@ bool CV_FacebookAds::IsBannerLoaded() const {
 }
 
 bool CV_FacebookAds::IsBannerAvailable() {
-    if (IsBannerLoaded()) return true;
-    RequestBanner();
-    return false;
+    return ReadyOrRequest(IsBannerLoaded(), [this] { RequestBanner(); });
 }
 
 bool CV_FacebookAds::ShowBanner() {
@@ -127,7 +112,7 @@ void CV_FacebookAds::HideBanner() {
 }
 
 void CV_FacebookAds::RequestInterstitial() {
-    if (!Requesting(AdIDs.InterstitalID, "Facebook Interstitial Id is NULL",
+    if (!CanRequest(AdIDs.InterstitalID, "Facebook Interstitial Id is NULL",
                     "Requesting Facebook Interstitial."))
         return;
     isInterstitialLoaded = false;
@@ -162,9 +147,7 @@ bool CV_FacebookAds::IsInterstitialLoaded() const {
 }
 
 bool CV_FacebookAds::IsInterstitialAvailable() {
-    if (IsInterstitialLoaded()) return true;
-    RequestInterstitial();
-    return false;
+    return ReadyOrRequest(IsInterstitialLoaded(), [this] { RequestInterstitial(); });
 }
 
 bool CV_FacebookAds::ShowInterstitial() {
@@ -176,7 +159,7 @@ bool CV_FacebookAds::ShowInterstitial() {
 }
 
 void CV_FacebookAds::RequestRewardedVideo() {
-    if (!Requesting(AdIDs.RewardedVideoID, "Facebook Rewarded Video Id is NULL",
+    if (!CanRequest(AdIDs.RewardedVideoID, "Facebook Rewarded Video Id is NULL",
                     "Requesting Facebook Rewarded Video."))
         return;
     isRewardedVideoLoaded = false;
@@ -212,9 +195,7 @@ bool CV_FacebookAds::IsRewardedVideoLoaded() const {
 }
 
 bool CV_FacebookAds::IsRewardedVideoAvailable() {
-    if (IsRewardedVideoLoaded()) return true;
-    RequestRewardedVideo();
-    return false;
+    return ReadyOrRequest(IsRewardedVideoLoaded(), [this] { RequestRewardedVideo(); });
 }
 
 bool CV_FacebookAds::ShowRewardedVideo(Shared::PlacementNames Placement) {
@@ -226,7 +207,7 @@ bool CV_FacebookAds::ShowRewardedVideo(Shared::PlacementNames Placement) {
 }
 
 void CV_FacebookAds::RequestNativeAd() {
-    if (!Requesting(AdIDs.NativeAdID, "Facebook NativeAd Id is NULL", "Requesting Facebook NativeAd."))
+    if (!CanRequest(AdIDs.NativeAdID, "Facebook NativeAd Id is NULL", "Requesting Facebook NativeAd."))
         return;
     isNativeAdLoaded = false;
     DropNativeAd();

@@ -22,23 +22,7 @@ void CV_InMobi::InitializeNetwork(std::optional<InMobiIDs> IDs) {
 }
 
 void CV_InMobi::SetBannerSizeAndPosition() {
-    switch (CVSettings::FetchBannerPosition()) {
-        case BannerPositions::TOP:
-            bannerPosition = InMobiAdPosition::TopCenter;
-            break;
-        case BannerPositions::BOTTOM:
-            bannerPosition = InMobiAdPosition::BottomCenter;
-            break;
-    }
-}
-
-bool CV_InMobi::CanRequest(const std::string& id, const char* nullLine, const char* requestLine) {
-    if (id.empty()) {
-        SharedUtils::ShowMessage_CV(nullLine);
-        return false;
-    }
-    SharedUtils::ShowMessage_CV(requestLine);
-    return true;
+    bannerPosition = BannerEdge(InMobiAdPosition::TopCenter, InMobiAdPosition::BottomCenter);
 }
 
 void CV_InMobi::WatchFullScreen(InMobiAd& ad, AdKind kind, const char* loadedLine,
@@ -111,9 +95,7 @@ bool CV_InMobi::IsInterstitialLoaded() const {
 }
 
 bool CV_InMobi::IsInterstitialAvailable() {
-    if (IsInterstitialLoaded()) return true;
-    RequestInterstitial();
-    return false;
+    return ReadyOrRequest(IsInterstitialLoaded(), [this] { RequestInterstitial(); });
 }
 
 bool CV_InMobi::ShowInterstitial() {
@@ -141,9 +123,7 @@ bool CV_InMobi::IsRewardedVideoLoaded() const {
 }
 
 bool CV_InMobi::IsRewardedVideoAvailable() {
-    if (IsRewardedVideoLoaded()) return true;
-    RequestRewardedVideo();
-    return false;
+    return ReadyOrRequest(IsRewardedVideoLoaded(), [this] { RequestRewardedVideo(); });
 }
 
 bool CV_InMobi::ShowRewardedVideo(Shared::PlacementNames Placement) {

@@ -57,7 +57,6 @@ public:
 
 private:
     /// Logs the kind's "Id is NULL" line and answers false for an empty identifier, else logs the request.
-    static bool CanRequest(const std::string& id, const char* nullLine, const char* requestLine);
     /// The loaded line, the hold and the back-off every full-screen ad of this network shares.
     void WatchFullScreen(platform::sdk::inmobi::InMobiAd& ad, AdKind kind, const char* loadedLine,
                          void (CV_InMobi::*request)());

@@ -49,22 +49,8 @@ void CV_IronSource::RegisterHandlers() {
 }
 
 void CV_IronSource::SetBannerSizeAndPosition() {
-    switch (CVSettings::FetchBannerPosition()) {
-        case BannerPositions::TOP:
-            bannerPosition = IronSourceBannerPosition::TOP;
-            break;
-        case BannerPositions::BOTTOM:
-            bannerPosition = IronSourceBannerPosition::BOTTOM;
-            break;
-    }
-    switch (CVSettings::FetchBannerSize()) {
-        case BannerSizes::STANDARD:
-            bannerSize = IronSourceBannerSize::BANNER;
-            break;
-        case BannerSizes::SMART:
-            bannerSize = IronSourceBannerSize::SMART;
-            break;
-    }
+    bannerPosition = BannerEdge(IronSourceBannerPosition::TOP, IronSourceBannerPosition::BOTTOM);
+    bannerSize = BannerSizeOf(IronSourceBannerSize::BANNER, IronSourceBannerSize::SMART);
 }
 
 void CV_IronSource::RequestBanner() {
@@ -133,9 +119,7 @@ bool CV_IronSource::IsInterstitialLoaded() const {
 }
 
 bool CV_IronSource::IsInterstitialAvailable() {
-    if (IsInterstitialLoaded()) return true;
-    RequestInterstitial();
-    return false;
+    return ReadyOrRequest(IsInterstitialLoaded(), [this] { RequestInterstitial(); });
 }
 
 bool CV_IronSource::ShowInterstitial() {

@@ -49,9 +49,7 @@ bool CV_Leadbolt::IsInterstitialLoaded() const {
 }
 
 bool CV_Leadbolt::IsInterstitialAvailable() {
-    if (IsInterstitialLoaded()) return true;
-    RequestInterstitial();
-    return false;
+    return ReadyOrRequest(IsInterstitialLoaded(), [this] { RequestInterstitial(); });
 }
 
 bool CV_Leadbolt::ShowInterstitial() {
@@ -66,9 +64,7 @@ bool CV_Leadbolt::IsRewardedVideoLoaded() const {
 }
 
 bool CV_Leadbolt::IsRewardedVideoAvailable() {
-    if (IsRewardedVideoLoaded()) return true;
-    RequestRewardedVideo();
-    return false;
+    return ReadyOrRequest(IsRewardedVideoLoaded(), [this] { RequestRewardedVideo(); });
 }
 
 bool CV_Leadbolt::ShowRewardedVideo(Shared::PlacementNames Placement) {

@@ -33,11 +33,7 @@ void CV_Vungle::OnInitialized() {
 }
 
 bool CV_Vungle::Load(const std::string& placementId, const char* nullLine, const char* requestLine) {
-    if (placementId.empty()) {
-        SharedUtils::ShowMessage_CV(nullLine);
-        return false;
-    }
-    SharedUtils::ShowMessage_CV(requestLine);
+    if (!CanRequest(placementId, nullLine, requestLine)) return false;
     Vungle::loadAd(placementId);
     return true;
 }
@@ -59,9 +55,7 @@ bool CV_Vungle::IsInterstitialLoaded() const {
 }
 
 bool CV_Vungle::IsInterstitialAvailable() {
-    if (IsInterstitialLoaded()) return true;
-    RequestInterstitial();
-    return false;
+    return ReadyOrRequest(IsInterstitialLoaded(), [this] { RequestInterstitial(); });
 }
 
 bool CV_Vungle::ShowInterstitial() {
@@ -77,9 +71,7 @@ bool CV_Vungle::IsRewardedVideoLoaded() const {
 }
 
 bool CV_Vungle::IsRewardedVideoAvailable() {
-    if (IsRewardedVideoLoaded()) return true;
-    RequestRewardedVideo();
-    return false;
+    return ReadyOrRequest(IsRewardedVideoLoaded(), [this] { RequestRewardedVideo(); });
 }
 
 bool CV_Vungle::ShowRewardedVideo(Shared::PlacementNames Placement) {

@@ -3,17 +3,16 @@
 #include <glm/geometric.hpp>
 
 #include "core/ProcessState.h"
+#include "gameplay/shooter/EnemyKill.h"
 #include "gameplay/shooter/LaserControl.h"
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "menus/TVK_SFXController.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
-#include "platform/object/Engine.h"
 #include "platform/object/LayerMask.h"
 #include "platform/object/Object.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UiSystem.h"
 
 namespace Ricochet {
 
@@ -23,10 +22,9 @@ using VantrelInteractive::Tavrik::TVK_SFXController;
 
 namespace {
 
-bool OverUi(glm::vec2 screenPoint) {
-    UiSystem* ui = Engine::Current().Find<UiSystem>();
-    return ui != nullptr && ui->Raycast(screenPoint) != nullptr;
-}
+static_assert(CharacterController::kFlashSeconds + CharacterController::kAfterFlashSeconds <=
+                  EnemyKill::kShotSeconds,
+              "a struck body lets rays through only once the shot that struck it is over");
 
 Ref<CharacterController>& LatestControl() {
     return VantrelInteractive::ProcessState<Ref<CharacterController>>();
@@ -69,7 +67,7 @@ void CharacterController::ScanTouches() {
         const Touch touch = Input::GetTouch(i);
         if (touch.phase != TouchPhase::Began) continue;
         if (touch.tapCount == 2) {
-            if (!OverUi(touch.position)) DoubleTapfunction();
+            if (!touch.claimed) DoubleTapfunction();
         } else if (GetBool("Shoot")) {
             SetDragImage(true);
         }

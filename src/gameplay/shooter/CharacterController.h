@@ -20,17 +20,17 @@ class PlayerAnimation;
 /// Space fires.
 class CharacterController final : public platform::Behaviour {
 public:
-    static constexpr float kReach = 18.0f;
-    static constexpr float kTapRayLength = 100.0f;
-    static constexpr float kMarkerLift = 0.24f;
-    static constexpr float kPopUpSeconds = 1.0f;
-    static constexpr float kFlashSeconds = 0.1f;
-    static constexpr float kAfterFlashSeconds = 0.3f;
+    static constexpr float kReach = 18.0f;             ///< metres from the character a double tap may send it
+    static constexpr float kTapRayLength = 100.0f;     ///< metres: how far a tap's ray looks for the ground
+    static constexpr float kMarkerLift = 0.24f;        ///< metres above the tapped point
+    static constexpr float kPopUpSeconds = 1.0f;       ///< game seconds
+    static constexpr float kFlashSeconds = 0.1f;       ///< game seconds
+    static constexpr float kAfterFlashSeconds = 0.3f;  ///< game seconds
 
     /// The player control created last in the current engine; none once it is destroyed.
     static CharacterController* instance();
 
-    float rotationSpeed = 90.0f;
+    float rotationSpeed = 90.0f;  ///< degrees per second at a full "Horizontal" deflection
     bool canShoot = false;
     platform::Ref<platform::Transform> myTransfrom;
     platform::Ref<platform::UiImage> DragBtn;

@@ -4,10 +4,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/input/Ray.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Ray.h"
 
 namespace Ricochet {
 

@@ -16,9 +16,9 @@ namespace Ricochet {
 /// and the player's spawn point. A cell is `kCell` units square; the map's centre lies at the root.
 class LevelBuilder {
 public:
-    static constexpr float kCell = 2.0f;
-    static constexpr float kWallHeight = 2.4f;
-    static constexpr float kBoxHeight = 1.6f;
+    static constexpr float kCell = 2.0f;        ///< metres
+    static constexpr float kWallHeight = 2.4f;  ///< metres
+    static constexpr float kBoxHeight = 1.6f;   ///< metres
 
     struct Built {
         platform::GameObject* root = nullptr;

@@ -13,6 +13,7 @@ struct emscripten_fetch_t;
 #include <optional>
 #include <string>
 
+#include "platform/net/ReplyFraming.h"
 #include "platform/time/Coroutine.h"
 
 namespace platform {
@@ -42,8 +43,8 @@ public:
 #else
     /// A configured curl handle, or nullptr when curl refuses one (then the transfer is finished).
     CURL* Open();
-    /// Settles the outcome from curl's result: transport errors, error statuses, the size limit and the
-    /// download file all end here.
+    /// Settles the outcome from curl's result: transport errors, a reply cut short of what its headers
+    /// announced, error statuses, the size limit and the download file all end here.
     void Finish(CURLcode code);
 #endif
     /// Ends a transfer that will never complete, with `reason` as its error text.
@@ -96,14 +97,16 @@ private:
 
     double startedMs_ = 0.0;
     std::string transportError_;
+    /// The browser tells the status and its text, not the status line itself.
+    std::string statusLine_;
 #else
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
     std::string TransportError(CURLcode code) const;
 
     char curlError_[CURL_ERROR_SIZE] = {};
+    ReplyFraming framing_;
 #endif
-    std::string statusLine_;
     bool overLimit_ = false;
 };
 

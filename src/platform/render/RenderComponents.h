@@ -4,7 +4,7 @@ namespace platform {
 
 class ComponentRegistry;
 
-/// MeshRenderer, LineRenderer, SpriteRenderer and Light.
+/// Camera, MeshRenderer, LineRenderer, SpriteRenderer and Light.
 void RegisterRenderComponents(ComponentRegistry& registry);
 
 }  // namespace platform

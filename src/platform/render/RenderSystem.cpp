@@ -4,9 +4,9 @@
 
 #include <glm/common.hpp>
 
-#include "platform/input/Camera.h"
 #include "platform/log/Log.h"
 #include "platform/object/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RendererComponent.h"

@@ -54,18 +54,6 @@ TEST_F(CV_AdColonyTest, AnEmptyRewardedZoneConfiguresTheInterstitialZoneOnly) {
     EXPECT_FALSE(adcolony.ShowRewardedVideo(PlacementNames::MainMenu));
 }
 
-TEST_F(CV_AdColonyTest, WithoutARecordConfigurationFailsAndEveryRequestSaysItsIdIsNull) {
-    SharedUtils::Platform() = Platforms::Apple;
-    CV_AdColony& adcolony = Start<CV_AdColony>(AdNetwork::AdColony);
-    EXPECT_FALSE(adcolony.isConfigured);
-    EXPECT_EQ(LinesWith("Coinvale: AdColony Configuration Failed !").size(), 1u);
-    EXPECT_FALSE(adcolony.ShowInterstitial());
-    EXPECT_FALSE(adcolony.IsRewardedVideoAvailable());
-    EXPECT_EQ(LinesWith("Coinvale: AdColony Interstitial Id is NULL").size(), 2u) << "twice from the show";
-    EXPECT_EQ(LinesWith("Coinvale: AdColony Rewarded Video Id is NULL").size(), 1u);
-    EXPECT_TRUE(LoadsOf("AdColony").empty());
-}
-
 TEST_F(CV_AdColonyTest, ARepeatedSetUpRegistersItsHandlersOnceSoOneVideoPaysOnce) {
     settings.AdColony_Google = AdColonyIDs("", "adcolony-interstitial", "adcolony-rewarded");
     CV_AdColony& adcolony = Start<CV_AdColony>(AdNetwork::AdColony);

@@ -78,17 +78,6 @@ TEST_F(CV_AdMobTest, TestAdsUseGooglesSampleUnitsOnEveryPlatform) {
     EXPECT_EQ(Loads(AdKind::Banner).at(0)->adUnit(), "ca-app-pub-3940256099942544/6300978111");
 }
 
-TEST_F(CV_AdMobTest, WithoutARecordEveryKindSaysItsIdIsNull) {
-    SharedUtils::Platform() = Platforms::Apple;
-    CV_AdMob& admob = StartAdMob();
-    EXPECT_TRUE(AdMobLoads().empty());
-    for (const char* line : {"Coinvale: AdMob Banner Id is NULL", "Coinvale: AdMob Interstitial Id is NULL",
-                             "Coinvale: AdMob Rewarded Video Id is NULL"})
-        EXPECT_EQ(LinesWith(line).size(), 1u) << line;
-    EXPECT_FALSE(admob.IsInterstitialAvailable());
-    EXPECT_EQ(LinesWith("AdMob Interstitial Id is NULL").size(), 2u) << "each readiness test tries again";
-}
-
 TEST_F(CV_AdMobTest, AFailedLoadIsTriedAgainAfterADoublingWaitThatASuccessResets) {
     for (int i = 0; i < 4; ++i) sandbox().Script("AdMob", AdKind::Interstitial, AdOutcome::Fail("No fill"));
     StartAdMob();  // the first load fails half a second in

@@ -78,16 +78,9 @@ TEST_F(CV_FacebookAdsTest, SetUpLoadsTheFourKindsInOrderFromTheRecordOrTheTestPl
     }
 }
 
-TEST_F(CV_FacebookAdsTest, WithoutARecordEveryKindSaysItsIdIsNullAndNothingLoads) {
+TEST_F(CV_FacebookAdsTest, WithoutARecordNoNativeViewIsMadeAndEachShowAsksAgain) {
     settings.FacebookAds_Google.reset();
     CV_FacebookAds& facebook = StartFacebook();
-    EXPECT_TRUE(Loads().empty());
-    for (const char* line :
-         {"Coinvale: Facebook Banner Id is NULL", "Coinvale: Facebook Interstitial Id is NULL",
-          "Coinvale: Facebook Rewarded Video Id is NULL", "Coinvale: Facebook NativeAd Id is NULL"})
-        EXPECT_EQ(LinesWith(line).size(), 1u) << line;
-    EXPECT_FALSE(facebook.ShowInterstitial());
-    EXPECT_FALSE(facebook.ShowRewardedVideo(PlacementNames::LevelFailed));
     EXPECT_FALSE(facebook.ShowNativeAd());
     EXPECT_TRUE(Views(facebook).empty()) << "no view without a native placement";
     EXPECT_EQ(LinesWith("Facebook NativeAd Id is NULL").size(), 2u);

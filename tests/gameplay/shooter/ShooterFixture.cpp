@@ -5,11 +5,11 @@
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/input/Camera.h"
 #include "platform/nav/NavMeshArea.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 
 namespace shooter_test {
 

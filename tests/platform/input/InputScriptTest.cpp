@@ -6,10 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "InputFixture.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
 
 using namespace platform;
 

@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
 #include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -172,3 +173,81 @@ TEST_F(Lifecycle, LayersOutsideTheRangeAreRefused) {
     EXPECT_EQ(object->layer(), 8);
     log.ExpectError("outside 0-31");
 }
+
+namespace {
+
+// Counts each kind of call it receives once it has started: its updates, a routine that waits a frame at a
+// time and a repeating call, all begun in Start.
+class Ticker : public Component {
+public:
+    struct Counts {
+        int updates = 0;
+        int lateUpdates = 0;
+        int routineSteps = 0;
+        int repeats = 0;
+    } counts;
+
+    void Start() override {
+        StartCoroutine(EveryFrame());
+        InvokeRepeating(&Ticker::Repeat, 0.0f, 1.0f / 60.0f);
+    }
+    void Update() override { ++counts.updates; }
+    void LateUpdate() override { ++counts.lateUpdates; }
+
+private:
+    void Repeat() { ++counts.repeats; }
+    Routine EveryFrame() {
+        for (;;) {
+            co_await NextFrame{};
+            ++counts.routineSteps;
+        }
+    }
+};
+
+struct SwitchCase {
+    const char* name;
+    bool enabled;
+    bool active;
+    bool updates;   ///< Update and LateUpdate run
+    bool routines;  ///< the routine begun in Start goes on
+    bool repeats;   ///< the repeating call goes on
+};
+
+class LifecycleSwitches : public testing_support::EngineFixture,
+                          public testing::WithParamInterface<SwitchCase> {};
+
+}  // namespace
+
+// Once started, a component updates only while it is enabled on an active object; disabling it keeps its
+// routines and delayed calls going, deactivating its object stops its routines for good.
+TEST_P(LifecycleSwitches, DecidesWhichCallsRunAfterStart) {
+    const SwitchCase& c = GetParam();
+    auto* object = GameObject::Create("A");
+    auto* ticker = object->AddComponent<Ticker>();
+    Step(2);
+    Ticker::Counts before = ticker->counts;
+
+    ticker->SetEnabled(c.enabled);
+    object->SetActive(c.active);
+    Step(3);
+    EXPECT_EQ(ticker->counts.updates - before.updates, c.updates ? 3 : 0);
+    EXPECT_EQ(ticker->counts.lateUpdates - before.lateUpdates, c.updates ? 3 : 0);
+    EXPECT_EQ(ticker->counts.routineSteps - before.routineSteps, c.routines ? 3 : 0);
+    EXPECT_EQ(ticker->counts.repeats - before.repeats, c.repeats ? 3 : 0);
+
+    object->SetActive(true);
+    ticker->SetEnabled(true);
+    before = ticker->counts;
+    Step(2);
+    EXPECT_EQ(ticker->counts.updates - before.updates, 2)
+        << "updates resume once enabled on an active object";
+    EXPECT_EQ(ticker->counts.routineSteps - before.routineSteps, c.routines ? 2 : 0)
+        << "a stopped routine stays stopped";
+}
+
+INSTANTIATE_TEST_SUITE_P(EnabledByActive, LifecycleSwitches,
+                         testing::Values(SwitchCase{"EnabledActive", true, true, true, true, true},
+                                         SwitchCase{"DisabledActive", false, true, false, true, true},
+                                         SwitchCase{"EnabledInactive", true, false, false, false, true},
+                                         SwitchCase{"DisabledInactive", false, false, false, false, true}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });

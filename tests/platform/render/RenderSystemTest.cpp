@@ -9,9 +9,8 @@
 #include <glm/geometric.hpp>
 
 #include "RecordingRenderer.h"
-#include "platform/input/Camera.h"
-#include "platform/input/InputComponents.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -34,7 +33,6 @@ class RenderSystemTest : public testing_support::EngineFixture {
 protected:
     RenderSystemTest() {
         RegisterRenderComponents(registry);
-        RegisterInputComponents(registry);
         auto owned = std::make_unique<RecordingRenderer>();
         recorder = owned.get();
         render().UseRenderer(std::move(owned));

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/input/InputComponents.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSystem.h"
@@ -30,7 +29,6 @@ protected:
         render().UseRenderer(std::move(gl));
         engine().SetScreenSize(320, 240);
         RegisterRenderComponents(registry);
-        RegisterInputComponents(registry);
     }
     void TearDown() override {
         // The GL renderer goes while its context is still current.

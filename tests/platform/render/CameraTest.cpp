@@ -7,9 +7,9 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "platform/input/Camera.h"
-#include "platform/input/InputComponents.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderComponents.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -25,7 +25,7 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
 
 class Cameras : public testing_support::EngineFixture {
 protected:
-    Cameras() { RegisterInputComponents(registry); }
+    Cameras() { RegisterRenderComponents(registry); }
 
     static Camera* MakeCamera(glm::vec3 position, glm::vec3 euler, std::string tag = "MainCamera") {
         GameObject* object = GameObject::Create("Camera");

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/input/Ray.h"
 #include "platform/object/Component.h"
+#include "platform/render/Ray.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
