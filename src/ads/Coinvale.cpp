@@ -1,5 +1,6 @@
 #include "ads/Coinvale.h"
 
+#include <cmath>
 #include <string>
 
 #include "ads/CVSettings.h"
@@ -156,7 +157,15 @@ void Coinvale::InitializeCV() {
     SharedUtils::ShowMessage_CV("Initializing Analytics !");
     _GameAnalytics.Reset(gameObject()->AddComponent<CV_GameAnalytics>());
     _GameAnalytics->InitializeAnalytics();
+    StartPacing();
     CachePlacementData();
+}
+
+void Coinvale::StartPacing() {
+    // A rule the settings cannot mean (below zero) is left out by the pacer; the developer is told.
+    std::string problem;
+    if (!CVSettings::Instance().ValidatePacing(problem)) SharedUtils::ShowWarning_CV(problem);
+    pacer_.Start();
 }
 
 void Coinvale::InitializeCrossPromo() {
@@ -248,31 +257,29 @@ bool Coinvale::Display(typename Kind::Advert advert, PlacementNames Placement) {
 }
 
 template <class Kind>
-void Coinvale::Show(PlacementNames Placement) {
+bool Coinvale::Show(PlacementNames Placement) {
     const auto* sequence = Kind::Lookup(Placement);
     if (sequence == nullptr) {
         SharedUtils::ShowError_CV(std::string(Kind::kMissing) + Quoted(Placement) + " does not exist !");
-        return;
+        return false;
     }
-    if (sequence->IterationType == IterationTypes::RoundRobin) {
-        RoundRobin<Kind>(*sequence, Placement);
-        return;
-    }
+    if (sequence->IterationType == IterationTypes::RoundRobin) return RoundRobin<Kind>(*sequence, Placement);
     for (std::size_t i = 0; i < sequence->NetworkList.size(); ++i) {
         const auto advert = sequence->NetworkList[i];
         const bool shown = Display<Kind>(advert, Placement);
         LogAttempt<Kind>(advert, Placement, shown);
-        if (shown) return;
+        if (shown) return true;
     }
+    return false;
 }
 
 // Each request starts one further on than the last, whatever it showed. A counter left beyond a list
 // that the start-up sync shortened wraps to the front, and a placement the cache never saw (built
 // from empty lists) starts at the front without a counter to move.
 template <class Kind, class Sequence>
-void Coinvale::RoundRobin(const Sequence& sequence, PlacementNames Placement) {
+bool Coinvale::RoundRobin(const Sequence& sequence, PlacementNames Placement) {
     const std::size_t n = sequence.NetworkList.size();
-    if (n == 0) return;
+    if (n == 0) return false;
     auto& cache = *CacheOf(Kind::kType);
     std::size_t start = 0;
     if (!cache.empty()) {
@@ -285,18 +292,20 @@ void Coinvale::RoundRobin(const Sequence& sequence, PlacementNames Placement) {
         const auto advert = sequence.NetworkList[(start + k) % n];
         const bool shown = Display<Kind>(advert, Placement);
         LogAttempt<Kind>(advert, Placement, shown);
-        if (shown) return;
+        if (shown) return true;
     }
+    return false;
 }
 
 void Coinvale::ShowBannerAd(PlacementNames Placement) {
     if (Started("ShowBannerAd")) Show<BannerKind>(Placement);
 }
 void Coinvale::ShowInterstitialAd(PlacementNames Placement) {
-    if (Started("ShowInterstitialAd")) Show<InterstitialKind>(Placement);
+    if (!Started("ShowInterstitialAd") || !AllowFullScreenAd(Placement)) return;
+    if (Show<InterstitialKind>(Placement)) pacer_.Shown(Placement, true);
 }
 void Coinvale::ShowRewardedVideo(PlacementNames Placement) {
-    if (Started("ShowRewardedVideo")) Show<RewardedKind>(Placement);
+    if (Started("ShowRewardedVideo") && Show<RewardedKind>(Placement)) pacer_.Shown(Placement, false);
 }
 void Coinvale::ShowNativeAd(PlacementNames Placement) {
     if (Started("ShowNativeAd")) Show<NativeKind>(Placement);
@@ -369,6 +378,37 @@ void Coinvale::HideNativeAd() {
     if (!Started("HideNativeAd")) return;
     SharedUtils::ShowWarning_CV("Hiding All NativeAds.");
     if (auto* native = Serving<INativeAd>(AdNetwork::FacebookAds)) native->HideNativeAd();
+}
+
+bool Coinvale::AllowFullScreenAd(PlacementNames Placement) {
+    if (!Started("AllowFullScreenAd")) return false;
+    const PacingVerdict verdict = pacer_.Check(Placement);
+    if (verdict.Allowed()) return true;
+    std::string line = "Pacing: no full-screen ad at " + platform::EnumName(Placement) + ": " +
+                       platform::EnumName(verdict.Rule) +
+                       (verdict.WholeGame ? " of all full-screen ads" : " of the placement");
+    if (verdict.SecondsLeft > 0.0)
+        line += ", " + std::to_string(static_cast<long long>(std::ceil(verdict.SecondsLeft))) + " s more";
+    SharedUtils::ShowWarning_CV(line);
+    _GameAnalytics->FullScreenAdPaced(Placement, verdict.Rule);
+    return false;
+}
+
+void Coinvale::FullScreenAdShown(PlacementNames Placement) {
+    if (Started("FullScreenAdShown")) pacer_.Shown(Placement, true);
+}
+
+PacingVerdict Coinvale::FullScreenAdPacing(PlacementNames Placement) const {
+    return IsInitialized ? pacer_.Check(Placement) : PacingVerdict{};
+}
+
+PacingVerdict Coinvale::FullScreenAdPacing() const {
+    return IsInitialized ? pacer_.CheckAllAds() : PacingVerdict{};
+}
+
+std::string Coinvale::CrossPromoProblem() const {
+    if (!IsInitialized) return {};
+    return _VantrelAds ? _VantrelAds->FetchProblem() : "this game has no house-ad client";
 }
 
 bool Coinvale::IsCrossPromoInitialized() const {

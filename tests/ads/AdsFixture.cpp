@@ -50,6 +50,8 @@ CVSettings AdsFixture::BasicSettings() {
     settings.AdMob = true;
     settings.AdMob_Google =
         AdMobIDs("app-google", "banner-google", "interstitial-google", "rewarded-google", "");
+    // Unpaced: the tests of other behaviours show full-screen ads back to back.
+    settings.FullScreenPacing = AdPacing{};
     return settings;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <glm/geometric.hpp>
+
 #include "gameplay/shooter/EnemyKill.h"
 #include "platform/object/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -15,8 +17,17 @@ void LaserControl::Start() {
     layermask = LayerMask::AllExcept(LayerMask::kIgnore);
 }
 
+// Only the aim line ends in mid-air and fades; it draws after the laser in the same frame.
 void LaserControl::Update() {
-    if (gunTransfrom) Reflection(gunTransfrom->position(), gunTransfrom->forward());
+    if (lr) lr->SetFadeOut(0.0f);
+    if (gunTransfrom) Reflection(gunTransfrom->position(), LevelHeading(*gunTransfrom));
+}
+
+glm::vec3 LaserControl::LevelHeading(const Transform& gun) {
+    const glm::vec3 forward = gun.forward();
+    const glm::vec3 flat{forward.x, 0.0f, forward.z};
+    const float length = glm::length(flat);
+    return length > 1e-3f ? flat / length : forward;
 }
 
 // The cases are tried in this order and a tag is an exact string: a dying enemy is "Untagged" and so

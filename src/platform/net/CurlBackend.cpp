@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/log/Log.h"
+#include "platform/net/ReplyFraming.h"
 #include "platform/net/WebTransfer.h"
 
 namespace platform {
@@ -48,7 +49,7 @@ struct CurlBackend::Exchange {
 
     WebTransfer& transfer;
     CURL* easy;
-    std::string statusLine;
+    ReplyFraming framing;
     std::string body;
     bool overLimit = false;
     char curlError[CURL_ERROR_SIZE] = {};
@@ -95,24 +96,24 @@ std::size_t CurlBackend::Exchange::OnBody(char* data, std::size_t size, std::siz
 std::size_t CurlBackend::Exchange::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
     auto& exchange = *static_cast<Exchange*>(self);
     const std::size_t bytes = size * count;
-    std::string_view line(data, bytes);
+    const std::string_view line(data, bytes);
     // Each hop of a redirect starts with its own status line; the last one is the reply's.
-    if (line.starts_with("HTTP/")) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-        exchange.statusLine = line;
-        exchange.body.clear();
-    }
+    if (line.starts_with("HTTP/")) exchange.body.clear();
+    exchange.framing.Read(line);
     return bytes;
 }
 
 WebReply CurlBackend::Exchange::Reply(CURLcode code) {
     WebReply reply;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
-    if (code != CURLE_OK) {
-        reply.failure = Failure(code);
+    // Judged by the headers, not only by curl's word, so that every backend refuses a cut reply alike
+    // and says the same about it.
+    const std::string cut = framing.Incomplete(body.size(), code == CURLE_OK);
+    if (code != CURLE_OK || !cut.empty()) {
+        reply.failure = (code == CURLE_OK || code == CURLE_PARTIAL_FILE) && !cut.empty() ? cut : Failure(code);
         return reply;
     }
-    reply.statusLine = std::move(statusLine);
+    reply.statusLine = framing.statusLine();
     reply.body = std::move(body);
     return reply;
 }

@@ -36,6 +36,10 @@ struct EngineSettings {
     /// every time.
     /// A windowed run clears it: there nothing may hold a frame back.
     bool simulatedClock = true;
+    /// Threads the engine shares its split work out to besides the main thread (see WorkerPool): a
+    /// negative count takes the machine's cores less one, at most three; 0 does all on the main thread.
+    /// Results are the same either way.
+    int workerThreads = -1;
     /// The least real time from a web request's leaving to its reply reaching the waiter: the slow
     /// network of a phone, on any clock. Requests take it when they are sent.
     std::chrono::milliseconds netLatency{0};
