@@ -110,7 +110,8 @@ WebReply CurlBackend::Exchange::Reply(CURLcode code) {
     // and says the same about it.
     const std::string cut = framing.Incomplete(body.size(), code == CURLE_OK);
     if (code != CURLE_OK || !cut.empty()) {
-        reply.failure = (code == CURLE_OK || code == CURLE_PARTIAL_FILE) && !cut.empty() ? cut : Failure(code);
+        reply.failure =
+            (code == CURLE_OK || code == CURLE_PARTIAL_FILE) && !cut.empty() ? cut : Failure(code);
         return reply;
     }
     reply.statusLine = framing.statusLine();

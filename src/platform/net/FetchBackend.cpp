@@ -88,9 +88,10 @@ void FetchBackend::Exchange::Record(emscripten_fetch_t& answer, bool transportFa
         recorded.failure = "reply body larger than the limit of " + std::to_string(bodyLimit) + " bytes";
     } else if (transportFailed) {
         const double elapsedMs = emscripten_get_now() - startedMs;
-        recorded.failure = limit && elapsedMs >= static_cast<double>(limit->count())
-                               ? "Operation timed out after " + std::to_string(limit->count()) + " milliseconds"
-                               : "Failed to connect to " + transfer.url;
+        recorded.failure =
+            limit && elapsedMs >= static_cast<double>(limit->count())
+                ? "Operation timed out after " + std::to_string(limit->count()) + " milliseconds"
+                : "Failed to connect to " + transfer.url;
     } else {
         recorded.body.assign(answer.data, static_cast<std::size_t>(answer.numBytes));
         // The browser tells the status and its text, not the status line itself.
