@@ -54,8 +54,6 @@ struct RunCase {
     std::vector<std::string> logged;
     std::vector<std::string> notLogged;
     std::vector<Milestone> milestones = {};
-    /// The menu's second visit by way of the levels; lost when a house ad covers the menu then.
-    bool menuLoop = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const RunCase& c) {
@@ -188,13 +186,12 @@ private:
 };
 
 TEST_P(WholeGameTest, ThreeWinsBuyACharacterAndASurvivalRunIsRevivedOnce) {
-    std::vector<std::string> expected{
+    const std::vector<std::string> expected{
         "SplashScreen",    "MainMenu",        "LevelSelection", "MainMenu",      "LevelSelection",
         "PlayerSelection", "LoadingScreen",   "GamePlay",       "LoadingScreen", "GamePlay",
         "LoadingScreen",   "GamePlay",        "LoadingScreen",  "GamePlay",      "LoadingScreen",
         "LevelSelection",  "PlayerSelection", "LevelSelection", "MainMenu",      "LevelSelection",
         "MainMenu",        "GamePlay",        "LoadingScreen",  "LevelSelection"};
-    if (!GetParam().menuLoop) expected.erase(expected.begin() + 19, expected.begin() + 21);
     EXPECT_EQ(Play(), expected);
     ExpectMilestones();
     EXPECT_FALSE(log.Contains("aborted")) << "no reply is cut off by a screen change";
