@@ -58,17 +58,21 @@ void AdsManager::ShowAds(const Tavrik::AdPlacements& placementData) {
 }
 
 void AdsManager::ShowAdvertisement(PlacementNames placementName) {
-    if (!IsReady()) return;
+    // Asked before the line, so a held-back request leaves the pacing line alone.
+    if (!IsReady() || !Coinvale::Instance()->AllowFullScreenAd(placementName)) return;
     SharedUtils::ShowMessage_TVK(WithPlacement("Show Advertisement", placementName));
     Coinvale::Instance()->ShowInterstitialAd(placementName);
 }
 
 void AdsManager::ShowHouseAdvertisement(PlacementNames placementName) {
     if (!TVKSettings::IsCrossPromoEnabled() || !IsReady()) return;
-    if (!Coinvale::Instance()->ShowCrossPromoInterstitialAd()) {
+    Coinvale* coinvale = Coinvale::Instance();
+    if (!coinvale->AllowFullScreenAd(placementName)) return;
+    if (!coinvale->ShowCrossPromoInterstitialAd()) {
         ShowAdvertisement(placementName);
         return;
     }
+    coinvale->FullScreenAdShown(placementName);
     HideBanner();
     SharedUtils::ShowMessage_TVK(WithPlacement("Show CrossPromo", placementName));
 }
@@ -79,6 +83,8 @@ void AdsManager::ShowHouseAdvertisementConditional(PlacementNames placementName)
         return;
     }
     if (!IsReady()) return;
+    // A paced request is not made at all: the mix keeps its turn for the next one.
+    if (!Coinvale::Instance()->AllowFullScreenAd(placementName)) return;
     Tavrik::SaveData* save = Tavrik::SaveData::Instance();
     // Without loaded progress there is no counter to drive the mix; the network ad is the safe choice.
     if (save == nullptr) {

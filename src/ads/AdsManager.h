@@ -14,7 +14,7 @@ namespace VantrelInteractive::Coinvale {
 class AdsManager {
 public:
     /// Network interstitial, house ad or the counter-driven mix, by the placement's type; nothing when
-    /// ads are switched off or the placement is not used.
+    /// ads are switched off, the placement is not used or the pacing rules hold it back.
     static void ShowAds(const Tavrik::AdPlacements& placementData);
     static void ShowAdvertisement(Shared::PlacementNames placementName);
     /// A house ad, falling back to a network interstitial while the house ads are still fetching.

@@ -1,6 +1,7 @@
 #include "ads/CVSettings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "core/ProcessState.h"
@@ -178,6 +179,27 @@ void CVSettings::OverrideNativeAdSequences(std::vector<NativeAdSequence> nativeA
     Instance().NativeAdSequences = std::move(nativeAdSequences);
 }
 
+const AdPacing& CVSettings::GetFullScreenPacing() {
+    return Instance().FullScreenPacing;
+}
+
+const PlacementPacing* CVSettings::GetPlacementPacing(PlacementNames placementName) {
+    return FindByPlacement(Instance().PlacementPacings, placementName);
+}
+
+void CVSettings::OverrideFullScreenPacing(const PacingOverride& changes) {
+    changes.ApplyTo(Instance().FullScreenPacing);
+}
+
+void CVSettings::OverridePlacementPacing(PlacementNames placementName, const PacingOverride& changes) {
+    auto& list = Instance().PlacementPacings;
+    auto found = std::find_if(list.begin(), list.end(), [placementName](const PlacementPacing& p) {
+        return p.PlacementName == placementName;
+    });
+    if (found == list.end()) found = list.insert(list.end(), PlacementPacing(placementName, AdPacing{}));
+    changes.ApplyTo(*found);
+}
+
 std::int32_t CVSettings::GetProjectSyncedStatus() {
     const auto meta = SharedUtils::GetMeta();
     if (!meta) return -1;
@@ -225,6 +247,29 @@ bool CVSettings::ValidateRewardedVideoSequence(const std::vector<RewardedAdSeque
 bool CVSettings::ValidateNativeAdSequence(const std::vector<NativeAdSequence>& /*sequence*/,
                                           std::string& errorMessage) const {
     return ValidateSequences(NativeAdSequences, errorMessage);
+}
+
+bool CVSettings::ValidatePacing(std::string& errorMessage) const {
+    if (const std::string field = FullScreenPacing.Problem(); !field.empty()) {
+        errorMessage = "Pacing of all full-screen ads has a negative " + field + " !";
+        return false;
+    }
+    for (auto it = PlacementPacings.begin(); it != PlacementPacings.end(); ++it) {
+        const auto again = std::find_if(std::next(it), PlacementPacings.end(), [&](const PlacementPacing& p) {
+            return p.PlacementName == it->PlacementName;
+        });
+        if (again != PlacementPacings.end()) {
+            errorMessage =
+                "Pacing of placement " + Quoted(it->PlacementName) + " is defined multiple times !";
+            return false;
+        }
+        if (const std::string field = it->Problem(); !field.empty()) {
+            errorMessage =
+                "Pacing of placement " + Quoted(it->PlacementName) + " has a negative " + field + " !";
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CVSettings::CanGetIDs() {

@@ -20,6 +20,8 @@
 #include "ads/settings/IronSourceIDs.h"
 #include "ads/settings/LeadboltIDs.h"
 #include "ads/settings/NativeAdSequence.h"
+#include "ads/settings/PacingOverride.h"
+#include "ads/settings/PlacementPacing.h"
 #include "ads/settings/RewardedAdSequence.h"
 #include "ads/settings/UnityAdsIDs.h"
 #include "ads/settings/VungleIDs.h"
@@ -88,6 +90,10 @@ public:
     std::vector<InterstitialAdSequence> InterstitialAdSequences;
     std::vector<RewardedAdSequence> RewardedAdSequences;
     std::vector<NativeAdSequence> NativeAdSequences;
+    /// Limits on all full-screen ads together (network and house interstitials); by default one a minute.
+    AdPacing FullScreenPacing{60.0f, 0, 0, 0.0f};
+    /// Placements' own limits; a placement without a record has only those of all full-screen ads.
+    std::vector<PlacementPacing> PlacementPacings;
     /// The last message of `CanGetIDs` or `CanSyncNetworkData`.
     std::string error;
     bool EnableSave = false;
@@ -141,6 +147,13 @@ public:
     static void OverrideRewardedVideoSequences(std::vector<RewardedAdSequence> rewardedVideoSequences);
     static void OverrideNativeAdSequences(std::vector<NativeAdSequence> nativeAdSequences);
 
+    static const AdPacing& GetFullScreenPacing();
+    /// The first pacing record of the placement, or none.
+    static const PlacementPacing* GetPlacementPacing(Shared::PlacementNames placementName);
+    // The server's changes, in memory only; a placement without a record gets one.
+    static void OverrideFullScreenPacing(const PacingOverride& changes);
+    static void OverridePlacementPacing(Shared::PlacementNames placementName, const PacingOverride& changes);
+
     /// Index of the metadata's "Project" step for `Instance().Platform`; -1 without metadata or step.
     static std::int32_t GetProjectSyncedStatus();
 
@@ -157,6 +170,8 @@ public:
                                        std::string& errorMessage) const;
     bool ValidateNativeAdSequence(const std::vector<NativeAdSequence>& sequence,
                                   std::string& errorMessage) const;
+    /// No negative limit, and no placement paced twice.
+    bool ValidatePacing(std::string& errorMessage) const;
 
     /// Gate of the identifier fetch: a valid signature and brand; the brand's message goes to `error`.
     bool CanGetIDs();
@@ -225,6 +240,8 @@ void CVSettings::Fields(V& v) {
     v("InterstitialAdSequences", InterstitialAdSequences);
     v("RewardedAdSequences", RewardedAdSequences);
     v("NativeAdSequences", NativeAdSequences);
+    v("FullScreenPacing", FullScreenPacing);
+    v("PlacementPacings", PlacementPacings);
     v("error", error);
     v("EnableSave", EnableSave);
     v("Google_IDs", Google_IDs);

@@ -52,6 +52,11 @@ void CV_GameAnalytics::CrossPromoAdClicked(Shared::AdTypes adType, std::string_v
     CrossPromoEvent(adType, ApplicationName, "Clicked");
 }
 
+void CV_GameAnalytics::FullScreenAdPaced(Shared::PlacementNames placement, PacingRule rule) {
+    GameAnalyticsSdk::AddDesignEvent("Coinvale:Paced:" + platform::EnumName(placement) + ":" +
+                                     platform::EnumName(rule));
+}
+
 void CV_GameAnalytics::CrossPromoEvent(Shared::AdTypes adType, std::string_view ApplicationName,
                                        std::string_view action) {
     const std::string kind = platform::EnumName(adType);

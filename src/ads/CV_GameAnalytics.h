@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ads/PacingRule.h"
 #include "core/AdTypes.h"
+#include "core/PlacementNames.h"
 #include "platform/object/Component.h"
 
 namespace VantrelInteractive::Coinvale {
@@ -24,6 +26,9 @@ public:
     /// Design event "VantrleAds:<kind>:<name>:<platform>:Displayed"; the prefix is spelt so in the data.
     void CrossPromoAdDisplayed(Shared::AdTypes adType, std::string_view ApplicationName);
     void CrossPromoAdClicked(Shared::AdTypes adType, std::string_view ApplicationName);
+    /// Design event "Coinvale:Paced:<placement>:<rule>", so the publisher sees what a rule costs. Sent
+    /// without a line of its own: the mediation's pacing line names both already.
+    void FullScreenAdPaced(Shared::PlacementNames placement, PacingRule rule);
 
 private:
     void CrossPromoEvent(Shared::AdTypes adType, std::string_view ApplicationName, std::string_view action);

@@ -1,5 +1,6 @@
 #include "ads/Coinvale.h"
 
+#include <cmath>
 #include <string>
 
 #include "ads/CVSettings.h"
@@ -15,7 +16,6 @@
 #include "ads/networks/NetworkTable.h"
 #include "core/KeptInstance.h"
 #include "core/ProcessState.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
 #include "platform/object/EnumNames.h"
 #include "platform/object/GameObject.h"
@@ -110,8 +110,24 @@ constexpr AdNetwork kBannerNetworks[] = {AdNetwork::AdMob, AdNetwork::AppLovin, 
 
 }  // namespace
 
+namespace {
+
+struct CrossPromoMakerSlot {
+    Coinvale::CrossPromoMaker make;
+};
+
+}  // namespace
+
 Coinvale* Coinvale::Instance() {
     return KeptInstance<Coinvale>::Get();
+}
+
+void Coinvale::MakeKeptObject() {
+    if (Instance() == nullptr) platform::GameObject::Create("Coinvale")->AddComponent<Coinvale>();
+}
+
+void Coinvale::SetCrossPromoMaker(CrossPromoMaker make) {
+    ProcessState<CrossPromoMakerSlot>().make = std::move(make);
 }
 
 Coinvale::OnRewardedVideoComplete& Coinvale::OnRewardedVideoCompleted() {
@@ -141,15 +157,22 @@ void Coinvale::InitializeCV() {
     SharedUtils::ShowMessage_CV("Initializing Analytics !");
     _GameAnalytics.Reset(gameObject()->AddComponent<CV_GameAnalytics>());
     _GameAnalytics->InitializeAnalytics();
+    StartPacing();
     CachePlacementData();
 }
 
-// The house-ad client sits above the mediation library, so it is made by its registered name.
+void Coinvale::StartPacing() {
+    // A rule the settings cannot mean (below zero) is left out by the pacer; the developer is told.
+    std::string problem;
+    if (!CVSettings::Instance().ValidatePacing(problem)) SharedUtils::ShowWarning_CV(problem);
+    pacer_.Start();
+}
+
 void Coinvale::InitializeCrossPromo() {
-    const platform::ComponentType* type = platform::Engine::Current().registry().Find("VantrelAds");
-    _VantrelAds = type != nullptr ? dynamic_cast<ICrossPromo*>(&type->AddTo(*gameObject())) : nullptr;
-    if (_VantrelAds == nullptr) {
-        SharedUtils::ShowWarning_CV("VantrelAds is not registered; house-ad requests fall back.");
+    const CrossPromoMaker& make = ProcessState<CrossPromoMakerSlot>().make;
+    if (make) _VantrelAds.Reset(&make(*gameObject()));
+    if (!_VantrelAds) {
+        SharedUtils::ShowWarning_CV("VantrelAds is not part of this game; house-ad requests fall back.");
         return;
     }
     _VantrelAds->VantrelAdsInit();
@@ -234,31 +257,29 @@ bool Coinvale::Display(typename Kind::Advert advert, PlacementNames Placement) {
 }
 
 template <class Kind>
-void Coinvale::Show(PlacementNames Placement) {
+bool Coinvale::Show(PlacementNames Placement) {
     const auto* sequence = Kind::Lookup(Placement);
     if (sequence == nullptr) {
         SharedUtils::ShowError_CV(std::string(Kind::kMissing) + Quoted(Placement) + " does not exist !");
-        return;
+        return false;
     }
-    if (sequence->IterationType == IterationTypes::RoundRobin) {
-        RoundRobin<Kind>(*sequence, Placement);
-        return;
-    }
+    if (sequence->IterationType == IterationTypes::RoundRobin) return RoundRobin<Kind>(*sequence, Placement);
     for (std::size_t i = 0; i < sequence->NetworkList.size(); ++i) {
         const auto advert = sequence->NetworkList[i];
         const bool shown = Display<Kind>(advert, Placement);
         LogAttempt<Kind>(advert, Placement, shown);
-        if (shown) return;
+        if (shown) return true;
     }
+    return false;
 }
 
 // Each request starts one further on than the last, whatever it showed. A counter left beyond a list
 // that the start-up sync shortened wraps to the front, and a placement the cache never saw (built
 // from empty lists) starts at the front without a counter to move.
 template <class Kind, class Sequence>
-void Coinvale::RoundRobin(const Sequence& sequence, PlacementNames Placement) {
+bool Coinvale::RoundRobin(const Sequence& sequence, PlacementNames Placement) {
     const std::size_t n = sequence.NetworkList.size();
-    if (n == 0) return;
+    if (n == 0) return false;
     auto& cache = *CacheOf(Kind::kType);
     std::size_t start = 0;
     if (!cache.empty()) {
@@ -271,18 +292,20 @@ void Coinvale::RoundRobin(const Sequence& sequence, PlacementNames Placement) {
         const auto advert = sequence.NetworkList[(start + k) % n];
         const bool shown = Display<Kind>(advert, Placement);
         LogAttempt<Kind>(advert, Placement, shown);
-        if (shown) return;
+        if (shown) return true;
     }
+    return false;
 }
 
 void Coinvale::ShowBannerAd(PlacementNames Placement) {
     if (Started("ShowBannerAd")) Show<BannerKind>(Placement);
 }
 void Coinvale::ShowInterstitialAd(PlacementNames Placement) {
-    if (Started("ShowInterstitialAd")) Show<InterstitialKind>(Placement);
+    if (!Started("ShowInterstitialAd") || !AllowFullScreenAd(Placement)) return;
+    if (Show<InterstitialKind>(Placement)) pacer_.Shown(Placement, true);
 }
 void Coinvale::ShowRewardedVideo(PlacementNames Placement) {
-    if (Started("ShowRewardedVideo")) Show<RewardedKind>(Placement);
+    if (Started("ShowRewardedVideo") && Show<RewardedKind>(Placement)) pacer_.Shown(Placement, false);
 }
 void Coinvale::ShowNativeAd(PlacementNames Placement) {
     if (Started("ShowNativeAd")) Show<NativeKind>(Placement);
@@ -357,8 +380,39 @@ void Coinvale::HideNativeAd() {
     if (auto* native = Serving<INativeAd>(AdNetwork::FacebookAds)) native->HideNativeAd();
 }
 
+bool Coinvale::AllowFullScreenAd(PlacementNames Placement) {
+    if (!Started("AllowFullScreenAd")) return false;
+    const PacingVerdict verdict = pacer_.Check(Placement);
+    if (verdict.Allowed()) return true;
+    std::string line = "Pacing: no full-screen ad at " + platform::EnumName(Placement) + ": " +
+                       platform::EnumName(verdict.Rule) +
+                       (verdict.WholeGame ? " of all full-screen ads" : " of the placement");
+    if (verdict.SecondsLeft > 0.0)
+        line += ", " + std::to_string(static_cast<long long>(std::ceil(verdict.SecondsLeft))) + " s more";
+    SharedUtils::ShowWarning_CV(line);
+    _GameAnalytics->FullScreenAdPaced(Placement, verdict.Rule);
+    return false;
+}
+
+void Coinvale::FullScreenAdShown(PlacementNames Placement) {
+    if (Started("FullScreenAdShown")) pacer_.Shown(Placement, true);
+}
+
+PacingVerdict Coinvale::FullScreenAdPacing(PlacementNames Placement) const {
+    return IsInitialized ? pacer_.Check(Placement) : PacingVerdict{};
+}
+
+PacingVerdict Coinvale::FullScreenAdPacing() const {
+    return IsInitialized ? pacer_.CheckAllAds() : PacingVerdict{};
+}
+
+std::string Coinvale::CrossPromoProblem() const {
+    if (!IsInitialized) return {};
+    return _VantrelAds ? _VantrelAds->FetchProblem() : "this game has no house-ad client";
+}
+
 bool Coinvale::IsCrossPromoInitialized() const {
-    return _VantrelAds != nullptr && _VantrelAds->FetchCompleted();
+    return _VantrelAds && _VantrelAds->FetchCompleted();
 }
 
 template <class Call>
@@ -391,7 +445,7 @@ bool Coinvale::ShowCrossPromoNativeAdWithPosition(float PosX, float PosY) {
 }
 
 void Coinvale::DestroyCrossPromoAd(AdTypes adtype) {
-    if (_VantrelAds == nullptr) {
+    if (!_VantrelAds) {
         SharedUtils::ShowWarning_CV("No house ad to destroy: VantrelAds has not started.");
         return;
     }

@@ -2,9 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "ads/AdPacer.h"
+#include "ads/PacingVerdict.h"
 #include "ads/PlacementData.h"
 #include "ads/networks/AdNetwork.h"
 #include "ads/networks/CV_NetworkAdapter.h"
@@ -37,8 +41,16 @@ public:
     /// True from the moment the start-up begins.
     bool IsInitialized = false;
 
+    /// Adds the house-ad client to the mediation's object. The client sits above the mediation library,
+    /// so the game hands the library this way of making it.
+    using CrossPromoMaker = std::function<ICrossPromo&(platform::GameObject& host)>;
+
     /// The live mediation object, or none before the first was made.
     static Coinvale* Instance();
+    /// Makes the kept "Coinvale" object unless a mediation object exists already.
+    static void MakeKeptObject();
+    /// Kept for the engine's life; without one, house-ad requests fall back to the networks.
+    static void SetCrossPromoMaker(CrossPromoMaker make);
     static OnRewardedVideoComplete& OnRewardedVideoCompleted();
 
     /// A second mediation object destroys itself at once, silently; the first stays the only one.
@@ -57,7 +69,9 @@ public:
     // Display by placement sequence. Before the start-up they do nothing (answering false) and warn.
 
     void ShowBannerAd(Shared::PlacementNames Placement);
+    /// Paced: nothing, not even the walk, while a pacing rule holds the placement back.
     void ShowInterstitialAd(Shared::PlacementNames Placement);
+    /// Never paced: the player asked for it. It starts the full-screen intervals again all the same.
     void ShowRewardedVideo(Shared::PlacementNames Placement);
     void ShowNativeAd(Shared::PlacementNames Placement);
     /// Asks every network of the rewarded sequence, so the unready ones start loading.
@@ -68,9 +82,24 @@ public:
     void HideNativeAd(Shared::PlacementNames Placement);
     void HideNativeAd();
 
+    // Pacing of full-screen ads, by the settings' rules.
+
+    /// Whether the rules let a full-screen ad show at the placement now. When not, one line names the
+    /// placement and the rule, and analytics counts the ad the rule cost.
+    bool AllowFullScreenAd(Shared::PlacementNames Placement);
+    /// A full-screen ad that the sequence walk did not show (a house interstitial) has started.
+    void FullScreenAdShown(Shared::PlacementNames Placement);
+    /// What the rules allow the placement now, for a status screen; no line, no event.
+    PacingVerdict FullScreenAdPacing(Shared::PlacementNames Placement) const;
+    /// What the rules of all full-screen ads alone allow now.
+    PacingVerdict FullScreenAdPacing() const;
+
     // House ads: false, showing nothing, until the house-ad material has been fetched.
 
     bool IsCrossPromoInitialized() const;
+    /// Why no house ad will come this run (the fetch failed, or the game has no house-ad client);
+    /// empty while they may.
+    std::string CrossPromoProblem() const;
     bool ShowCrossPromoIconAd();
     bool ShowCrossPromoBannerAd();
     bool ShowCrossPromoInterstitialAd();
@@ -101,10 +130,12 @@ private:
     void CachePlacementData();
     std::vector<PlacementData>* CacheOf(Shared::AdTypes AdType);
     const std::vector<PlacementData>* CacheOf(Shared::AdTypes AdType) const;
+    void StartPacing();
+    /// Whether a network showed.
     template <class Kind>
-    void Show(Shared::PlacementNames Placement);
+    bool Show(Shared::PlacementNames Placement);
     template <class Kind, class Sequence>
-    void RoundRobin(const Sequence& sequence, Shared::PlacementNames Placement);
+    bool RoundRobin(const Sequence& sequence, Shared::PlacementNames Placement);
     template <class Kind>
     bool Display(typename Kind::Advert advert, Shared::PlacementNames Placement);
     template <class Api>
@@ -113,7 +144,8 @@ private:
     bool WithCrossPromo(Call call);
 
     AdapterSet adapters_;
-    ICrossPromo* _VantrelAds = nullptr;
+    AdPacer pacer_;
+    platform::Ref<ICrossPromo> _VantrelAds;
     platform::Ref<CV_GameAnalytics> _GameAnalytics;
     platform::Ref<CV_PrivacyConsent> _Privacy;
 };

@@ -4,9 +4,12 @@
 
 #include "InputRecorder.h"
 #include "WindowedRun.h"
+#include "ads/Coinvale.h"
 #include "ads/RegisterAdsComponents.h"
+#include "core/GameManager.h"
 #include "core/RegisterKitComponents.h"
 #include "crosspromo/RegisterCrossPromoComponents.h"
+#include "crosspromo/VantrelAds.h"
 #include "gameplay/controller/RegisterControllerComponents.h"
 #include "gameplay/shooter/RegisterShooterComponents.h"
 #include "gameplay/shooter/StoreInventory.h"
@@ -27,6 +30,7 @@
 #include "platform/net/WebRequests.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Template.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
@@ -36,7 +40,9 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
+#if RICOCHET_HAS_VIDEO
 #include "platform/video/VideoComponents.h"
+#endif
 #include "project/sync/RegisterSyncComponents.h"
 #include "showcase/ShowcaseComponents.h"
 
@@ -80,7 +86,9 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterAudioComponents(registry);
     RegisterUiComponents(registry);
+#if RICOCHET_HAS_VIDEO
     RegisterVideoComponents(registry);
+#endif
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterCrossPromoComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
@@ -88,6 +96,15 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     VantrelInteractive::RegisterMenusComponents(registry);
     VantrelInteractive::RegisterControllerComponents(registry);
     Ricochet::RegisterShooterComponents(registry);
+}
+
+void ConnectLayers() {
+    using VantrelInteractive::Coinvale::Coinvale;
+    VantrelInteractive::Tavrik::GameManager::SetMediationMaker(&Coinvale::MakeKeptObject);
+    Coinvale::SetCrossPromoMaker([](GameObject& host) -> VantrelInteractive::Coinvale::ICrossPromo& {
+        return *host.AddComponent<VantrelInteractive::Coinvale::VantrelAds>();
+    });
+    Ricochet::StoreInventory::JoinStore();
 }
 
 void StartServices(Engine& engine) {
@@ -105,7 +122,7 @@ void StartServices(Engine& engine) {
     engine.Start<NavigationSystem>();
     // Draw phase.
     engine.Start<RenderSystem>();
-    Ricochet::StoreInventory::JoinStore();
+    ConnectLayers();
 }
 
 int RunGame(const CommandLine& options, const FrameWatch& watch) {

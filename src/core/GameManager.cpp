@@ -8,12 +8,23 @@
 #include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
 #include "platform/log/Log.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "project/TVKSettings.h"
 
 namespace VantrelInteractive::Tavrik {
+
+namespace {
+
+struct MediationMakerSlot {
+    GameManager::MediationMaker make;
+};
+
+}  // namespace
+
+void GameManager::SetMediationMaker(MediationMaker make) {
+    ProcessState<MediationMakerSlot>().make = std::move(make);
+}
 
 GameManager& GameManager::Instance() {
     auto& instance = ProcessState<std::unique_ptr<GameManager>>();
@@ -31,15 +42,14 @@ void GameManager::CreateServiceObjects() {
     CreateMediationObject();
 }
 
-// The mediation library sits above the kit, so the kit makes its object by the registered name.
 void GameManager::CreateMediationObject() {
-    const platform::ComponentType* mediation = platform::Engine::Current().registry().Find("Coinvale");
-    if (mediation == nullptr) {
+    const MediationMaker& make = ProcessState<MediationMakerSlot>().make;
+    if (!make) {
         platform::Log::Error(
-            "GameManager: no component type \"Coinvale\" is registered, so no ads will show");
+            "GameManager: the game gave no way to make the mediation object, so no ads will show");
         return;
     }
-    if (mediation->FindFirst() == nullptr) mediation->AddTo(*platform::GameObject::Create("Coinvale"));
+    make();
 }
 
 void GameManager::InitializeGame() {

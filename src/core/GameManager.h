@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "core/GameMode.h"
@@ -26,9 +27,15 @@ public:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
+    /// Makes the kept mediation object unless one exists. The mediation library sits above the kit, so
+    /// the game hands the kit this way of making it before the first `Instance()`.
+    using MediationMaker = std::function<void()>;
+
     /// The first call makes the instance: the settings' identity is copied into the shared utilities and
-    /// the kept objects "FadeSystem" and, unless a mediation object exists already, "Coinvale" are made.
+    /// the kept objects "FadeSystem" and, through the mediation maker, "Coinvale" are made.
     static GameManager& Instance();
+    /// Kept for the engine's life; without one, no ads show (an error says so).
+    static void SetMediationMaker(MediationMaker make);
 
     /// Initialisation steps of screen controllers; each removes itself when it runs.
     platform::CallbackList<> OnGameInitialized;

@@ -41,14 +41,29 @@ bool ReadInto(SaveData& instance, const std::string& path, const std::string& te
     return read;
 }
 
-void ResetProgress() {
+void ResetToDefaults() {
     SaveData::SetInstance(SaveData{});
     TVK_SaveSystem::DeleteProgress();
     TVK_SaveSystem::SaveProgress();
     platform::Log::Warning("Save file modification detected, Resetting your progress !");
 }
 
+struct ResetListeners {
+    platform::CallbackList<> list;
+};
+
 }  // namespace
+
+platform::CallbackList<>& TVK_SaveSystem::OnProgressReset() {
+    return ProcessState<ResetListeners>().list;
+}
+
+void TVK_SaveSystem::ResetProgress() {
+    DeleteProgress();
+    SaveData::SetInstance(SaveData{});
+    LoadProgress();
+    OnProgressReset().Invoke();
+}
 
 bool TVK_SaveSystem::SaveProgress() {
     SaveData* instance = SaveData::Instance();
@@ -84,7 +99,7 @@ void TVK_SaveSystem::LoadProgress() {
                              " cannot be read; it is kept untouched and this run plays on the defaults");
         return;
     }
-    if (!ReadInto(*instance, path, *text) || Digest() != instance->hashOfSaveData) ResetProgress();
+    if (!ReadInto(*instance, path, *text) || Digest() != instance->hashOfSaveData) ResetToDefaults();
     SharedUtils::ShowMessage_TVK("Game save file successfully loaded from: " + path);
 }
 

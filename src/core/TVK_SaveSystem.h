@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/object/CallbackList.h"
+
 namespace VantrelInteractive::Tavrik {
 
 /// Writes, reads, verifies and deletes the save file of `SaveData::Instance()`. Every write replaces the
@@ -20,6 +22,12 @@ public:
     static void LoadProgress();
     /// Deletes the file; afterwards saving is allowed again even if the file could not be read.
     static void DeleteProgress();
+    /// The player's fresh start: deletes the file, replaces the instance with the defaults, writes them and
+    /// tells `OnProgressReset`.
+    static void ResetProgress();
+    /// Called once the player's reset has replaced the progress: what the game keeps beside the save file
+    /// (the store's items, say) goes with it.
+    static platform::CallbackList<>& OnProgressReset();
     /// The pretty-printed JSON of `SaveData::SaveObjectCreator()`: the text the digest covers.
     static std::string SaveObjectJSON();
     /// SHA-256 of the UTF-8 text as 64 lower-case hex digits.

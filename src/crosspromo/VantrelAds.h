@@ -26,7 +26,7 @@ namespace VantrelInteractive::Coinvale {
 /// promotes, with their statements and ad files, keeps the files of complete projects in the persistent
 /// data folder (one folder per project id), and then shows icon, banner, interstitial, native and video
 /// house ads, each kind rotating through its records.
-class VantrelAds final : public platform::Component, public ICrossPromo {
+class VantrelAds final : public ICrossPromo {
 public:
     std::vector<CrossPromoData> crossPromoData;
     std::vector<CrossPromoURL> crossPromoURLs;
@@ -43,6 +43,7 @@ public:
 
     /// The download pass has finished (even with files missing); house ads may be shown.
     bool FetchCompleted() const override { return fetchCompleted_; }
+    const std::string& FetchProblem() const override { return fetchProblem_; }
     void VantrelAdsInit() override;
     platform::Routine InitializeVantrelAds();
     platform::Routine ConfigureBaseAds();
@@ -74,6 +75,10 @@ private:
 
     static bool IsInsideProjectFolder(const CrossPromoURL& record);
     static std::filesystem::path LocalPath(const CrossPromoURL& record);
+    /// Why the record's file is not what the record names; empty when it is.
+    static std::string KindFault(const CrossPromoURL& record);
+    /// A downloaded file that is not what its record names.
+    static void DropDownload(const CrossPromoURL& record, const std::string& fault);
     static HouseAdPicture LoadImage(const CrossPromoURL& record);
     /// The record at a kind's position, or none (logged) when the kind has no record yet.
     const CrossPromoURL* Current(Shared::AdTypes adType, std::int32_t position) const;
@@ -84,6 +89,7 @@ private:
 
     std::shared_ptr<const platform::Template> templates_[KindCount];
     bool fetchCompleted_ = false;
+    std::string fetchProblem_;
     std::mt19937 random_{std::random_device{}()};
 };
 

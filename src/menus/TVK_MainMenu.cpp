@@ -6,7 +6,6 @@
 #include "ads/CV_PrivacyConsent.h"
 #include "ads/Coinvale.h"
 #include "core/GameManager.h"
-#include "core/ProcessState.h"
 #include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
 #include "menus/MenuSteps.h"
@@ -17,6 +16,7 @@
 #include "platform/native/ApplicationExit.h"
 #include "platform/native/ShareSheet.h"
 #include "platform/native/StoreReview.h"
+#include "platform/native/Toast.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/object/EnumNames.h"
 #include "platform/storage/Application.h"
@@ -34,15 +34,7 @@ void OpenLink(const std::optional<std::string>& url) {
     if (url) platform::UrlOpener::Open(*url);
 }
 
-struct ResetListeners {
-    platform::CallbackList<> list;
-};
-
 }  // namespace
-
-platform::CallbackList<>& TVK_MainMenu::OnProgressReset() {
-    return ProcessState<ResetListeners>().list;
-}
 
 void TVK_MainMenu::Awake() {
     GameManager& game = GameManager::Instance();
@@ -177,10 +169,20 @@ void TVK_MainMenu::Youtube() {
 }
 
 void TVK_MainMenu::ResetGame() {
-    TVK_SaveSystem::DeleteProgress();
-    SaveData::SetInstance(SaveData{});
-    TVK_SaveSystem::LoadProgress();
-    OnProgressReset().Invoke();
+    TVK_SaveSystem::ResetProgress();
+}
+
+void TVK_MainMenu::AskResetGame() {
+    MenuSteps::PlayButtonSound();
+    platform::Alert::Show(
+        "Reset progress?",
+        "Your unlocked levels, coins, characters and items will be erased. This cannot be undone.",
+        std::vector<std::string>{"Reset", "Cancel"},
+        [menu = platform::Ref<TVK_MainMenu>(this)](const std::string& pressed) {
+            if (!menu || pressed != "Reset") return;
+            menu->ResetGame();
+            platform::Toast::Show("Progress reset");
+        });
 }
 
 void TVK_MainMenu::OpenStore() {

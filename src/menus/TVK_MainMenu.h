@@ -5,7 +5,6 @@
 #include "core/GameMode.h"
 #include "core/PlacementNames.h"
 #include "core/Scenes.h"
-#include "platform/object/CallbackList.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -17,10 +16,6 @@ namespace VantrelInteractive::Tavrik {
 /// arrival after the start shows no placement ad, so a new player meets the menu before any ad.
 class TVK_MainMenu final : public platform::Component {
 public:
-    /// Called once the player's reset has replaced the progress: what the game keeps beside the save file
-    /// (the store's items, say) goes with it.
-    static platform::CallbackList<>& OnProgressReset();
-
     /// The level mode's target; the scene sets the real one.
     Scenes NextScene = Scenes::MainMenu;
     bool EnableLoadingScreen = false;
@@ -62,6 +57,8 @@ public:
     void Instagram();
     void Youtube();
     void ResetGame();
+    /// The reset button: asks first, as Exit and every purchase do, then resets and says so.
+    void AskResetGame();
     /// Opens the kept coin store; a button cannot name it, as the store that lives on may have come
     /// from an earlier visit of the menu.
     void OpenStore();

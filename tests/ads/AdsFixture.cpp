@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "ads/Coinvale.h"
 #include "ads/RegisterAdsComponents.h"
+#include "core/GameManager.h"
 #include "core/RegisterKitComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/WebRequests.h"
@@ -22,6 +24,8 @@ AdsFixture::AdsFixture() {
     platform::RegisterUiComponents(registry);
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
+    VantrelInteractive::Tavrik::GameManager::SetMediationMaker(
+        &VantrelInteractive::Coinvale::Coinvale::MakeKeptObject);
     engine().Start<platform::sdk::AdSandbox>();
     // The mediation's start asks the authors' server for house ads.
     engine().Start<platform::WebRequests>();
@@ -46,6 +50,8 @@ CVSettings AdsFixture::BasicSettings() {
     settings.AdMob = true;
     settings.AdMob_Google =
         AdMobIDs("app-google", "banner-google", "interstitial-google", "rewarded-google", "");
+    // Unpaced: the tests of other behaviours show full-screen ads back to back.
+    settings.FullScreenPacing = AdPacing{};
     return settings;
 }
 

@@ -20,7 +20,7 @@ protected:
 
     /// Copies a folder of the game's "assets/Resources" into the test's assets.
     void CopyShippedResources(std::string_view folder);
-    /// AdMob identifiers on the Google platform and no placement sequence.
+    /// AdMob identifiers on the Google platform, no placement sequence and no pacing.
     static VantrelInteractive::Coinvale::CVSettings BasicSettings();
     void WriteSettings(const VantrelInteractive::Coinvale::CVSettings& settings);
     /// The kept mediation object, not started.

@@ -147,6 +147,29 @@ TEST_F(AdsManagerTest, BothPlacementsMixByTheSavedCounterWhichIsWrittenAtOnce) {
     EXPECT_EQ(LinesWith("Show Advertisement Called").size(), 1u);
 }
 
+// Whatever the placement's type, a held-back request asks neither a network nor the house ads, and the
+// mix of a `Both` placement keeps its turn for the next request.
+TEST_F(AdsManagerTest, AHeldBackPlacementAsksNothingOfAnyKindAndTheMixKeepsItsTurn) {
+    CVSettings::Instance().FullScreenPacing = AdPacing{60, 0, 0, 0};
+    auto& game = VantrelInteractive::Tavrik::GameManager::Instance();
+    log.ExpectError("FadeSystem: the layout");
+    game.InitializeGame();
+    Coinvale::Instance()->InitializeCV();
+    const auto at = PlacementNames::LevelComplete;
+    AdsManager::ShowAds(AdPlacements(true, at, PlacementTypes::Network));
+    ASSERT_EQ(LinesWith("(INTERSTITIAL) Showing").size(), 1u);
+
+    for (const PlacementTypes type :
+         {PlacementTypes::Network, PlacementTypes::CrossPromo, PlacementTypes::Both}) {
+        SCOPED_TRACE(platform::EnumName(type));
+        log.Clear();
+        AdsManager::ShowAds(AdPlacements(true, at, type));
+        EXPECT_EQ(LinesWith("Pacing: no full-screen ad at LevelComplete").size(), 1u);
+        EXPECT_TRUE(LinesWith("Called").empty()) << "neither a network ad nor a house ad was asked for";
+        EXPECT_EQ(SaveData::Instance()->VantrelAdsConditionalCounter, 0);
+    }
+}
+
 TEST_F(AdsManagerTest, MilestonesReachAnalyticsOnceStarted) {
     StartMediation();
     AdsManager::SceneLoadEvent("LevelSelection");

@@ -116,6 +116,62 @@ TEST_F(CVSettingsTest, ValidationsNameTheFirstDuplicatedPlacementThenTheFirstWit
     EXPECT_EQ(message, "untouched");
 }
 
+TEST_F(CVSettingsTest, PacingValidationNamesTheFirstNegativeLimitOrTwicePacedPlacement) {
+    const PlacementPacing win(PlacementNames::LevelComplete, {30, 2, 0, 0});
+    struct Case {
+        const char* name;
+        AdPacing all;
+        std::vector<PlacementPacing> own;
+        const char* message;  ///< none: valid
+    };
+    const Case cases[] = {
+        {"defaults", CVSettings().FullScreenPacing, {}, nullptr},
+        {"rules of both", {60, 10, 20, 120}, {win}, nullptr},
+        {"negative interval of all",
+         {-1, 0, 0, 0},
+         {},
+         "Pacing of all full-screen ads has a negative MinimumInterval !"},
+        {"negative hourly cap of one",
+         {},
+         {PlacementPacing(PlacementNames::LevelFailed, {0, 0, -2, 0})},
+         "Pacing of placement \"LevelFailed\" has a negative HourlyCap !"},
+        {"paced twice", {}, {win, win}, "Pacing of placement \"LevelComplete\" is defined multiple times !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVSettings settings;
+        settings.FullScreenPacing = c.all;
+        settings.PlacementPacings = c.own;
+        std::string message = "untouched";
+        EXPECT_EQ(settings.ValidatePacing(message), c.message == nullptr);
+        EXPECT_EQ(message, c.message == nullptr ? "untouched" : c.message);
+    }
+}
+
+TEST_F(CVSettingsTest, TheServersPacingChangesOnlyTheRulesItNames) {
+    CVSettings settings = BasicSettings();
+    settings.FullScreenPacing = {60, 0, 0, 90};
+    WriteSettings(settings);
+    PacingOverride capped;
+    capped.SessionCap = 3;
+    CVSettings::OverrideFullScreenPacing(capped);
+    const AdPacing& all = CVSettings::GetFullScreenPacing();
+    EXPECT_EQ(all.MinimumInterval, 60.0f);
+    EXPECT_EQ(all.SessionCap, 3);
+    EXPECT_EQ(all.FirstSessionGrace, 90.0f);
+
+    PacingOverride slower;
+    slower.MinimumInterval = 120.0f;
+    CVSettings::OverridePlacementPacing(PlacementNames::LevelFailed, slower);
+    CVSettings::OverridePlacementPacing(PlacementNames::LevelFailed, capped);
+    const PlacementPacing* failed = CVSettings::GetPlacementPacing(PlacementNames::LevelFailed);
+    ASSERT_NE(failed, nullptr) << "a placement the asset did not pace gets a record";
+    EXPECT_EQ(failed->MinimumInterval, 120.0f);
+    EXPECT_EQ(failed->SessionCap, 3);
+    EXPECT_EQ(failed->HourlyCap, 0);
+    EXPECT_EQ(CVSettings::Instance().PlacementPacings.size(), 1u);
+}
+
 TEST_F(CVSettingsTest, LookupsReturnTheFirstDefinitionAndOverridesReplaceTheList) {
     using A = InterstitialAdvertType;
     CVSettings settings = BasicSettings();
@@ -190,6 +246,7 @@ TEST_F(CVSettingsTest, TheShippedAssetDefinesEveryPlacementOfEveryKindSoundly) {
     EXPECT_TRUE(shipped.ValidateBannerSequence({}, message)) << message;
     EXPECT_TRUE(shipped.ValidateInterstitialSequence({}, message)) << message;
     EXPECT_TRUE(shipped.ValidateRewardedVideoSequence({}, message)) << message;
+    EXPECT_TRUE(shipped.ValidatePacing(message)) << message;
     std::set<IterationTypes> walks;
     const auto check = [&](const auto& list) {
         EXPECT_EQ(list.size(), 7u) << "every placement the game shows";

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "ads/Coinvale.h"
 #include "ads/RegisterAdsComponents.h"
+#include "core/GameManager.h"
 #include "core/RegisterKitComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -17,6 +19,8 @@ GameCoreFixture::GameCoreFixture() {
     platform::RegisterUiComponents(registry);
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);
+    VantrelInteractive::Tavrik::GameManager::SetMediationMaker(
+        &VantrelInteractive::Coinvale::Coinvale::MakeKeptObject);
     engine().Start<platform::UiSystem>();
     engine().Start<platform::AnimatorSystem>();
     CopyShippedResources("VantrelInteractive/FadeSystem");

@@ -116,6 +116,14 @@ TEST_F(GameManagerTest, AMediationObjectOfTheFirstSceneIsTheOneKept) {
     EXPECT_EQ(Object::FindObjectsOfType<Coinvale>().size(), 1u);
 }
 
+TEST_F(GameManagerTest, WithoutAWayToMakeTheMediationTheGameRunsWithoutAdsAndSaysSo) {
+    GameManager::SetMediationMaker({});
+    log.ExpectError("the game gave no way to make the mediation object, so no ads will show");
+    GameManager::Instance();
+    EXPECT_EQ(Coinvale::Instance(), nullptr);
+    EXPECT_NE(FadeSystem::Instance(), nullptr) << "the kit's own objects are made all the same";
+}
+
 TEST_F(GameManagerTest, ASecondMediationObjectDestroysItselfAndTheFirstStays) {
     GameManager::Instance();
     Coinvale* first = Coinvale::Instance();

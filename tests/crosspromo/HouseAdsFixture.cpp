@@ -5,8 +5,10 @@
 
 #include "ads/Coinvale.h"
 #include "ads/RegisterAdsComponents.h"
+#include "core/GameManager.h"
 #include "core/RegisterKitComponents.h"
 #include "crosspromo/RegisterCrossPromoComponents.h"
+#include "crosspromo/VantrelAds.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/object/GameObject.h"
@@ -26,6 +28,10 @@ HouseAdsFixture::HouseAdsFixture() {
     RegisterKitComponents(registry);
     RegisterAdsComponents(registry);
     RegisterCrossPromoComponents(registry);
+    Tavrik::GameManager::SetMediationMaker(&Coinvale::Coinvale::MakeKeptObject);
+    Coinvale::Coinvale::SetCrossPromoMaker([](platform::GameObject& host) -> Coinvale::ICrossPromo& {
+        return *host.AddComponent<Coinvale::VantrelAds>();
+    });
     engine().Start<platform::sdk::AdSandbox>();
     engine().Start<platform::UiSystem>();
     engine().Start<platform::AudioSystem>();

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -106,6 +109,23 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, SpawnTest, testing::Values(3, 4, 7, 9, 1
                          [](const testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
+
+// The objective line is what the player counts against the HUD's kill counter: "Defeat the guard" over a
+// counter of 0 / 2 reads as a fault.
+TEST_P(MapsTest, ItsKillObjectiveNamesAsManyEnemiesAsItsMapHolds) {
+    const auto map = Resources::Load<Ricochet::LevelMap>(MapPath(GetParam()));
+    ASSERT_TRUE(map);
+    const std::pair<const char*, int> counts[] = {{"Defeat the ", 1},       {"Defeat both ", 2},
+                                                  {"Defeat all three ", 3}, {"Defeat all four ", 4},
+                                                  {"Defeat all five ", 5},  {"Defeat all six ", 6}};
+    for (const std::string& objective : map->objectives) {
+        if (!objective.starts_with("Defeat")) continue;
+        const auto* named = std::ranges::find_if(
+            counts, [&](const auto& count) { return objective.starts_with(count.first); });
+        ASSERT_NE(named, std::end(counts)) << objective;
+        EXPECT_EQ(named->second, map->EnemyCount()) << objective;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelsTest, testing::Range(1, 11),
                          [](const testing::TestParamInfo<int>& info) {

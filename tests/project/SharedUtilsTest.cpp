@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/Coinvale.h"
 #include "ads/RegisterAdsComponents.h"
+#include "core/GameManager.h"
 #include "core/RegisterKitComponents.h"
 #include "platform/native/Screen.h"
 #include "platform/native/UrlOpener.h"
@@ -26,6 +28,8 @@ protected:
     SharedUtilsTest() {
         VantrelInteractive::RegisterKitComponents(registry);
         VantrelInteractive::RegisterAdsComponents(registry);
+        VantrelInteractive::Tavrik::GameManager::SetMediationMaker(
+            &VantrelInteractive::Coinvale::Coinvale::MakeKeptObject);
     }
 
     void WriteMeta(std::string_view text) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/Coinvale.h"
 #include "ads/RegisterAdsComponents.h"
+#include "core/GameManager.h"
 #include "core/RegisterKitComponents.h"
 #include "platform/storage/FileSystem.h"
 #include "project/SharedUtils.h"
@@ -31,6 +33,8 @@ protected:
     Settings() {
         VantrelInteractive::RegisterKitComponents(registry);
         VantrelInteractive::RegisterAdsComponents(registry);
+        VantrelInteractive::Tavrik::GameManager::SetMediationMaker(
+            &VantrelInteractive::Coinvale::Coinvale::MakeKeptObject);
     }
 };
 

@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace authors_server {
 namespace {
@@ -58,29 +60,77 @@ std::string LogSafe(std::string_view value) {
     return safe;
 }
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+/// Fields shown in the log: the game's own, none of them secret. A field under any other name is only
+/// counted, for it may be the credential misnamed ("signature", "UserSignature", "Signature ").
+bool IsLoggedField(std::string_view name) {
+    static constexpr std::array<std::string_view, 6> kLogged = {"ProjectId", "Version",  "Platform",
+                                                                "Brand",     "Category", "Count"};
+    if (std::ranges::find(kLogged, name) != kLogged.end()) return true;
+    // ProjectId1, ProjectId2… of the house-ad file request.
+    const std::string_view position =
+        name.substr(std::min(name.size(), std::string_view("ProjectId").size()));
+    return name.starts_with("ProjectId") && !position.empty() && position.size() <= 4 &&
+           position.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::string ContentTypeOf(const std::filesystem::path& file) {
+const char* ContentTypeOf(const std::filesystem::path& file) {
+    static constexpr std::array<std::pair<std::string_view, const char*>, 10> kTypes = {{
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".webm", "video/webm"},
+        {".html", "text/html; charset=utf-8"},
+        {".js", "text/javascript; charset=utf-8"},
+        {".wasm", "application/wasm"},
+        {".css", "text/css; charset=utf-8"},
+        {".json", "application/json"},
+        {".data", "application/octet-stream"},
+    }};
     const std::string extension = file.extension().string();
-    if (extension == ".png") return "image/png";
-    if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
-    if (extension == ".webm") return "video/webm";
-    return "application/octet-stream";
+    const auto type = std::ranges::find(kTypes, extension, &std::pair<std::string_view, const char*>::first);
+    return type != kTypes.end() ? type->second : "application/octet-stream";
+}
+
+void ServeFile(const ServedFolder& folder, std::string_view link, httplib::Response& response) {
+    std::filesystem::path file;
+    switch (folder.Find(link, file)) {
+        case ServedFolder::Lookup::Outside:
+            response.status = 403;
+            return Refuse(response, "Forbidden");
+        case ServedFolder::Lookup::Missing:
+            response.status = 404;
+            return Refuse(response, "Not Found");
+        case ServedFolder::Lookup::Found:
+            break;
+    }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+    if (error || !*in) {
+        response.status = 404;
+        return Refuse(response, "Not Found");
+    }
+    // Read as it is sent, so a page's large files cost each request a buffer, not their size.
+    response.set_content_provider(
+        size, ContentTypeOf(file), [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::vector<char> buffer(std::min<std::size_t>(length, 64 * 1024));
+            in->seekg(static_cast<std::streamoff>(offset));
+            in->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            return in->gcount() > 0 && sink.write(buffer.data(), static_cast<std::size_t>(in->gcount()));
+        });
 }
 
 }  // namespace
 
 AuthorsServer::AuthorsServer(std::filesystem::path content, LogSink log)
     : content_(std::move(content)), log_(std::move(log)) {
+    // Bounds for a client that is slow or hostile; a player's phone sends each request whole within
+    // moments of the last (see GuardedServer for how each is applied).
     server_.set_payload_max_length(kMaxFormBytes);
-    // One request per connection: the game sends a handful at start-up, and the server then stops at
-    // once instead of waiting out the idle connections its clients keep.
-    server_.set_keep_alive_max_count(1);
+    server_.set_read_timeout(std::chrono::seconds(5));
+    server_.set_write_timeout(std::chrono::seconds(5));
+    server_.set_keep_alive_timeout(5);
+    server_.set_keep_alive_max_count(100);
     const auto route = [this](auto handler) {
         return [this, handler](const httplib::Request& request, httplib::Response& response) {
             (this->*handler)(request, response);
@@ -187,18 +237,17 @@ void AuthorsServer::FetchAdFiles(const httplib::Request& request, httplib::Respo
 }
 
 void AuthorsServer::ServeAdFile(const httplib::Request& request, httplib::Response& response) const {
-    std::filesystem::path file;
-    switch (
-        content_.AdFile(std::string_view(request.path).substr(std::string_view(kAdsPrefix).size()), file)) {
-        case ContentFolder::FileLookup::Outside:
-            response.status = 403;
-            return Refuse(response, "Forbidden");
-        case ContentFolder::FileLookup::Missing:
-            response.status = 404;
-            return Refuse(response, "Not Found");
-        case ContentFolder::FileLookup::Found:
-            response.set_content(FileBytes(file), ContentTypeOf(file).c_str());
-    }
+    ServeFile(content_.ads(), std::string_view(request.path).substr(std::string_view(kAdsPrefix).size()),
+              response);
+}
+
+void AuthorsServer::ServeWeb(std::filesystem::path folder) {
+    // Last, so the sync's own paths keep their handlers.
+    server_.Get("/.*", [web = ServedFolder(std::move(folder))](const httplib::Request& request,
+                                                               httplib::Response& response) {
+        const std::string_view link = std::string_view(request.path).substr(1);
+        ServeFile(web, link.empty() ? "index.html" : link, response);
+    });
 }
 
 void AuthorsServer::ServeRegion(const httplib::Request&, httplib::Response& response) const {
@@ -262,16 +311,22 @@ std::optional<ContentFolder::Json> AuthorsServer::LoadProject(const std::string&
 }
 
 void AuthorsServer::WriteLogLine(const httplib::Request& request, const httplib::Response& response) const {
+    // A file's reply is sent from the file, so its size is the declared one.
+    const std::size_t size = response.content_provider_ ? response.content_length_ : response.body.size();
     std::string line = request.remote_addr + " " + request.method + " " + LogSafe(request.path) + " " +
-                       std::to_string(response.status) + " " + std::to_string(response.body.size()) +
-                       " bytes";
+                       std::to_string(response.status) + " " + std::to_string(size) + " bytes";
+    std::size_t unlisted = 0;
     for (const auto& [name, value] : request.params) {
         // The credential is a secret: only its length, which is what an author checks first.
-        const std::string shown = name == "Signature"
-                                      ? "(hidden, " + std::to_string(value.size()) + " characters)"
-                                      : LogSafe(value);
-        line += " " + LogSafe(name) + "=" + shown;
+        if (name == "Signature") {
+            line += " Signature=(hidden, " + std::to_string(value.size()) + " characters)";
+        } else if (IsLoggedField(name)) {
+            line += " " + name + "=" + LogSafe(value);
+        } else {
+            ++unlisted;
+        }
     }
+    if (unlisted > 0) line += " (" + std::to_string(unlisted) + " other fields not logged)";
     const bool refusal = response.get_header_value("Content-Type") == kText &&
                          response.body.find('\n') == std::string::npos && response.body.size() <= 80;
     if (refusal) line += " -> \"" + response.body + "\"";

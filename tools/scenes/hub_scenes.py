@@ -7,6 +7,12 @@ from menu_scenes import ABOVE_BANNER, CREAM, DEEP, NAVY, RED, TEAL, centred, fil
 STEEL = "#457B9D"
 GOLD = "#F4A261"
 DIM = "#0B132BB3"
+HOUSE_AD_COVER = {"type": "HouseAdCover"}
+
+
+def back_key(on_back):
+    """What a phone's back key (Escape) does while its object is active; a panel's answers over its screen's."""
+    return {"type": "BackKey", "fields": {"onBack": on_back}}
 
 
 def calls(*entries):
@@ -27,9 +33,10 @@ def canvas(id_, order=10, *components):
 
 
 def card(id_, parent, title, size, band=TEAL):
-    """A dimmed full-screen panel, hidden at first, with a titled card in its middle."""
+    """A dimmed full-screen panel, hidden at first, with a titled card in its middle; the house-ad cards
+    hide while it is open."""
     body = id_ + " Card"
-    return body, [obj(id_, parent, fill_parent(), image(DIM, raycast=True), active=False),
+    return body, [obj(id_, parent, fill_parent(), image(DIM, raycast=True), HOUSE_AD_COVER, active=False),
                   obj(body, id_, centred((0, 0), size), image(CREAM, raycast=True)),
                   obj(body + " Band", body, rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 10)), image(band)),
                   obj(body + " Title", body, rect((0, 1), (1, 1), (0.5, 1), (0, -28), (-40, 56)),
@@ -61,6 +68,7 @@ def settings_screen(parent):
                                                                           "SFXSlider": "Effects Slider"}})
     objects += slider("Music", "SetMusicVolume", 60) + slider("Effects", "SetSFXVolume", -30)
     close = ("Menu", "TVK_MainMenu", "CloseSettingsScreen")
+    objects[0]["components"].append(back_key(calls(("Settings Screen", "TVK_GameSettings", "DiscardSettings"), close)))
     objects += labelled_button("Settings Save", body, centred((-100, -160), (180, 60)), TEAL, "Save",
                                calls(("Settings Screen", "TVK_GameSettings", "SaveSettings"), close), 24)
     objects += labelled_button("Settings Cancel", body, centred((100, -160), (180, 60)), STEEL, "Cancel",
@@ -70,6 +78,7 @@ def settings_screen(parent):
 
 def exit_screen(parent):
     body, objects = card("Exit Screen", parent, "Leave Ricochet?", (520, 300), band=RED)
+    objects[0]["components"].append(back_key(calls(("Menu", "TVK_MainMenu", "CloseExitScreen"))))
     objects.append(obj("Exit Screen Body", body, rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 10), (-60, 60)),
                        text("Your progress is saved.", 24, STEEL)))
     objects += labelled_button("Exit Yes", body, centred((-100, -100), (180, 60)), RED, "Quit",
@@ -92,7 +101,8 @@ def store():
     objects = [
         canvas("Store", 50, {"type": "TVK_StoreManager", "fields": {"StorePanel": "Store Panel", "Coins": "Store Coins",
                                                                     "VirtualItems": items}}),
-        obj("Store Panel", "Store", fill_parent(), image("#0B132BD9", raycast=True), active=False),
+        obj("Store Panel", "Store", fill_parent(), image("#0B132BD9", raycast=True), HOUSE_AD_COVER,
+            back_key(calls(("Store", "TVK_StoreManager", "CloseStore"))), active=False),
         obj(body, "Store Panel", centred((0, 0), (620, 460)), image(CREAM, raycast=True)),
         obj("Store Card Band", body, rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 10)), image(GOLD)),
         obj("Store Card Title", body, rect((0, 1), (1, 1), (0.5, 1), (0, -28), (-40, 56)),
@@ -129,7 +139,7 @@ def main_menu():
             "NextScene": "LevelSelection", "EnableLoadingScreen": False, "SurvivalModeScene": "GamePlay",
             "ShareMessage": "Bounce a laser off the walls and clear the hall. Can you beat my levels?",
             "PlacementName": "MainMenu", "SettingsScreen": "Settings Screen", "ExitScreen": "Exit Screen"}},
-            {"type": "TutorialEntry"}),
+            {"type": "TutorialEntry"}, back_key(calls(("Menu", "TVK_MainMenu", "OpenExitScreen")))),
     ] + store() + [
         canvas(ui),
         obj("Backdrop", ui, fill_parent(), image(DEEP)),
@@ -169,7 +179,7 @@ def main_menu():
         objects += labelled_button(id_, "Social Buttons", rect((0, 0), (0, 1), (0, 0.5), (k * 84, 0), (64, 0)), color,
                                    label, menu(operation), 24)
     objects += labelled_button("Reset Button", ui, rect((0, 1), (0, 1), (0, 1), (20, -20), (150, 48)), "#6C757D",
-                               "Reset progress", menu("ResetGame"), 16)
+                               "Reset progress", menu("AskResetGame"), 16)
     return objects + settings_screen(ui) + exit_screen(ui)
 
 
@@ -201,7 +211,8 @@ def selection_controller():
                for n, _, values, kind, price, level, info in PLAYERS]
     return obj("Selection", None, {"type": "TVK_PlayerSelection", "fields": {
         "PreviousScene": "LevelSelection", "NextScene": "GamePlay", "EnableLoadingScreen": True,
-        "PlacementName": "PlayerSelection", "SelectionUI": widgets, "Players": players}})
+        "PlacementName": "PlayerSelection", "SelectionUI": widgets, "Players": players}},
+        back_key(calls(("Selection", "TVK_PlayerSelection", "BackButton"))))
 
 
 def player_selection():

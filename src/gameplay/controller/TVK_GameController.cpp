@@ -268,6 +268,7 @@ void TVK_GameController::StartTimer(const LevelData& timed) {
         return;
     }
     SetActive(Interface.GameTimer, true);
+    if (Interface.TimerText) timerColor_ = Interface.TimerText->color;
     // The authored numbers are shown until the first tick (90 seconds show as 00:90).
     minutes = timed.Minutes;
     seconds = timed.Seconds;
@@ -282,10 +283,10 @@ void TVK_GameController::ShowTimerText() {
 
 void TVK_GameController::SurvivalStart() {
     EnableReason = false;
-    if (Interface.ObjectiveText) {
-        if (platform::Transform* parent = Interface.ObjectiveText->transform().parent())
-            parent->gameObject()->SetActive(false);
-    }
+    // The run's objective shows as a level's does: a kill counter under no objective reads as a level
+    // to clear, where the clock is what counts.
+    if (Interface.ObjectiveText && !SurvivalLevel.Objectives.empty())
+        Interface.ObjectiveText->text = SurvivalLevel.Objectives.front().Instruction;
     TotalObjectives = static_cast<std::int32_t>(SurvivalLevel.Objectives.size());
     CompletedObjectives = 0;
     RemainingObjectives = TotalObjectives;
@@ -326,6 +327,10 @@ void TVK_GameController::SetActive(const platform::Ref<platform::GameObject>& ob
 
 bool TVK_GameController::HasLevel() const {
     return currentLevel >= 1 && currentLevel <= static_cast<std::int32_t>(Levels.size());
+}
+
+bool TVK_GameController::IsTutorial() const {
+    return GameManager::Instance().CurrentGameMode == GameMode::LevelMode && currentLevel > PlayableLevels;
 }
 
 LevelData& TVK_GameController::CurrentLevelData() {

@@ -15,6 +15,7 @@
 #include "gameplay/controller/GamePlayUI.h"
 #include "gameplay/controller/LevelData.h"
 #include "gameplay/controller/PlayerAttributes.h"
+#include "platform/object/Color.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Coroutine.h"
@@ -162,6 +163,11 @@ public:
     /// The one-second tick of the count-down; it skips while paused or lost.
     void GameTimer();
     void SetGameOverReason(std::int32_t reasonIndex);
+    /// The reason to show for a reported one: among the entries that name a cause, the one the level's
+    /// state shows (the clock at 0 is a time-out, anything else the health bar); others as reported.
+    std::int32_t ShownReason(std::int32_t reasonIndex);
+    /// Shows the remaining time now, as the next tick would: time added at the start shows at once.
+    void ShowTimeLeft();
     void GiveRewards();
     /// The amount of the level's reward entry `index` for the time left: the last band holding the
     /// share of time left; 0 when no band holds it.
@@ -190,6 +196,10 @@ private:
     void ShowBrief(const std::string& brief);
     void ShowControls(PlayerAttributes& player, bool shown);
     void ShowTimerText();
+    /// The loss's end panel: "Level failed" in a level, the survival run's own end panel in survival.
+    const platform::Ref<platform::GameObject>& LossPanel() const;
+    /// The level's full time again, shown in the timer's own colour.
+    void GiveTimeBack();
     void StartGamePlayMusic();
     void ShowEnemyCount();
     /// Leaves a panel the scene does not have alone.
@@ -199,6 +209,11 @@ private:
     platform::Routine ShowLossPanel();
     platform::Routine ShowWinPanel();
     platform::Routine ShowModeEnd(bool lost);
+    /// Until the revive offer is taken or has run out.
+    platform::Routine HoldForReviveOffer();
+    platform::Routine PlayOnWhenSeen();
+    /// A rewarded video's reward: full health, and a lost level revived.
+    void PlayOn();
     // The mediation library's part: ads, analytics milestones and the rewarded video.
     void ShowPlacementAds(const std::optional<AdPlacements>& placement, std::string_view name);
     void ShowPauseBanner();
@@ -206,6 +221,8 @@ private:
     void ReportSceneLoad();
     void ReportLevelOutcome(bool lost);
     bool IsReviveVideoAvailable();
+    /// A full-screen ad covers the game.
+    static bool IsGameCovered();
     void RunReviveCountdown();
     void Revive();
     void ButtonPressedSFX();
@@ -217,6 +234,8 @@ private:
 
     /// False when start-up found no level to play: the level's operations then do nothing.
     bool HasLevel() const;
+    /// The level past the playable ones, which the main menu's "How to play" opens.
+    bool IsTutorial() const;
     LevelData& CurrentLevelData();
     /// The level in play: the survival level in survival mode. Its time, items, spawn points, enemy count,
     /// objectives and rewards are the ones used, so a survival run is not ended, paid or shown as the
@@ -225,6 +244,7 @@ private:
 
     Outcome outcome_ = Outcome::Playing;
     platform::Coroutine endRoutine_;
+    platform::Color timerColor_;
 };
 
 }  // namespace VantrelInteractive::Tavrik

@@ -37,10 +37,9 @@ void TVK_GameController::GameTimer() {
     auto& game = GameManager::Instance();
     if (game.CurrentGameState == GameState::GamePaused || game.CurrentGameState == GameState::GameLoose)
         return;
-    if (LevelTime >= 0 && game.Objectives > 0) --LevelTime;
-    minutes = LevelTime / 60;
-    seconds = LevelTime % 60;
-    ShowTimerText();
+    // The count-down stops at 0: a level whose time has run out shows 00:00, never a negative time.
+    if (LevelTime > 0 && game.Objectives > 0) --LevelTime;
+    ShowTimeLeft();
     if (LevelTime == 0 && game.Objectives > 0) {
         // Surviving the time completes an objective; in a level the time is up.
         if (game.CurrentGameMode == GameMode::SurvivalMode) {
@@ -52,6 +51,18 @@ void TVK_GameController::GameTimer() {
         if (Interface.TimerText) Interface.TimerText->color = kTimerWarningColor;
         if (auto* sound = TVK_SFXController::Available()) sound->PlaySingleSFX(SoundType::CountDown);
     }
+}
+
+void TVK_GameController::ShowTimeLeft() {
+    minutes = LevelTime / 60;
+    seconds = LevelTime % 60;
+    ShowTimerText();
+}
+
+void TVK_GameController::GiveTimeBack() {
+    LevelTime = PlayingLevel().FullTime();
+    ShowTimeLeft();
+    if (Interface.TimerText) Interface.TimerText->color = timerColor_;
 }
 
 void TVK_GameController::IncreaseTime() {
@@ -82,7 +93,7 @@ void TVK_GameController::CheckLevelStatus(std::int32_t ReasonIndex) {
     SoundType cue = SoundType::LevelComplete;
     if (game.CurrentGameState == GameState::GameLoose) {
         outcome_ = Outcome::Lost;
-        if (EnableReason) SetGameOverReason(ReasonIndex);
+        if (EnableReason) SetGameOverReason(ShownReason(ReasonIndex));
         cue = SoundType::LevelFailed;
     } else {
         if (game.Objectives != 0) {
@@ -123,6 +134,19 @@ void TVK_GameController::SetGameOverReason(std::int32_t reasonIndex) {
     SetActive(Interface.ReasonPanel, true);
 }
 
+std::int32_t TVK_GameController::ShownReason(std::int32_t reasonIndex) {
+    const auto count = static_cast<std::int32_t>(Reasons.size());
+    if (reasonIndex < 0 || reasonIndex >= count ||
+        Reasons[static_cast<std::size_t>(reasonIndex)].Cause == LossCause::Any)
+        return reasonIndex;
+    const LossCause cause =
+        PlayingLevel().EnableTimer && LevelTime <= 0 ? LossCause::Time : LossCause::Health;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (Reasons[static_cast<std::size_t>(i)].Cause == cause) return i;
+    }
+    return reasonIndex;
+}
+
 platform::Routine TVK_GameController::LevelStatusVerified() {
     CancelInvoke(&TVK_GameController::GameTimer);
     const bool lost = GameManager::Instance().CurrentGameState == GameState::GameLoose;
@@ -140,19 +164,36 @@ platform::Routine TVK_GameController::ShowLossPanel() {
     const bool revivable = IsReviveVideoAvailable();
     revivetimer = revivable;
     SetActive(Interface.RewardedVidoePanel, revivable);
-    SetActive(Interface.LevelFailed, !revivable);
-    if (!revivable) ReportLevelOutcome(true);
+    SetActive(LossPanel(), !revivable);
+    if (revivable) {
+        co_await HoldForReviveOffer();
+    } else {
+        ReportLevelOutcome(true);
+    }
     co_await WaitForSeconds{1.0f};
     ShowPlacementAds(levelFailPlacement, "LevelFailed");
+}
+
+// No ad starts over the offer: a player who meets an ad there comes back to an offer run out unseen. The
+// level holds still while the player decides; the loss ad follows the "Level failed" panel once the offer
+// has run out, as it does after a loss without one, and a revive (which stops this routine) shows none.
+platform::Routine TVK_GameController::HoldForReviveOffer() {
+    const float scale = platform::Time::timeScale();
+    platform::Time::SetTimeScale(TVKSettings::GetPauseTimeScale());
+    co_await platform::WaitUntil{[this] { return !revivetimer; }};
+    platform::Time::SetTimeScale(scale);
 }
 
 platform::Routine TVK_GameController::ShowWinPanel() {
     UpdateLevel();
     co_await WaitForSeconds{GameWinDelay};
     SetActive(currentLevel == PlayableLevels ? Interface.GameComplete : Interface.LevelComplete, true);
+    // The coins won show with the panel that announces the win, not after the win's ad.
+    SetActive(Interface.RewardsPanel, PlayingLevel().EnableRewards);
     ReportLevelOutcome(false);
     co_await WaitForSeconds{1.0f};
-    ShowPlacementAds(levelWinPlacement, "LevelComplete");
+    // The tutorial teaches the game; an ad at its end would be the first thing a new player is shown.
+    if (!IsTutorial()) ShowPlacementAds(levelWinPlacement, "LevelComplete");
 }
 
 platform::Routine TVK_GameController::ShowModeEnd(bool lost) {
@@ -224,36 +265,61 @@ void TVK_GameController::Update() {
 }
 
 void TVK_GameController::RunReviveCountdown() {
-    if (timer <= kReviveCountdownDelay || !revivetimer || !revivebtnfill) return;
+    // An ad over the game (the revive video itself, or any other) holds the offer where it is.
+    if (timer <= kReviveCountdownDelay || !revivetimer || !revivebtnfill || IsGameCovered()) return;
     // One step per frame whatever its length: the offer lasts a fixed number of frames.
     if (revivebtnfill->fillAmount > 0.0f) revivebtnfill->fillAmount -= kReviveFillStep;
     if (revivebtnfill->fillAmount < kReviveFillEnd) {
         SetActive(Interface.RewardedVidoePanel, false);
-        SetActive(Interface.LevelFailed, true);
+        SetActive(LossPanel(), true);
         revivetimer = false;
     }
 }
 
+// A survival run has one end panel, won or lost: "Level failed" first would be replaced by it a moment
+// later.
+const platform::Ref<platform::GameObject>& TVK_GameController::LossPanel() const {
+    return GameManager::Instance().CurrentGameMode == GameMode::SurvivalMode ? Interface.GameComplete
+                                                                             : Interface.LevelFailed;
+}
+
+// The offer is settled at once, so the loss's end routine shows no ad after it. The reward itself waits
+// for the game to be seen again: a video's end card may stay up a while after the reward, and a level
+// that played on under it would let the guard shoot the revived player before the player sees the game.
 void TVK_GameController::RewardedVideoCompleted(Shared::PlacementNames /*placementname*/) {
-    if (Interface.PlayerHealth) Interface.PlayerHealth->fillAmount = 1.0f;
     SetActive(Interface.RewardedVidoePanel, false);
     revivetimer = false;
+    if (outcome_ == Outcome::Lost && endRoutine_) StopCoroutine(endRoutine_);
+    endRoutine_ = {};
+    if (IsGameCovered()) {
+        StartCoroutine(PlayOnWhenSeen());
+    } else {
+        PlayOn();
+    }
+}
+
+platform::Routine TVK_GameController::PlayOnWhenSeen() {
+    co_await platform::WaitUntil{[] { return !IsGameCovered(); }};
+    PlayOn();
+}
+
+void TVK_GameController::PlayOn() {
+    if (Interface.PlayerHealth) Interface.PlayerHealth->fillAmount = 1.0f;
     if (outcome_ == Outcome::Lost) Revive();
     platform::Time::SetTimeScale(TVKSettings::GetDefaultTimeScale());
 }
 
 void TVK_GameController::Revive() {
-    // A revived level plays on: the loss's panels and end routine go, the count-down runs again. A
-    // survival run's end routine has shown its end panel by now too. The next loss's offer counts down
-    // from full again.
-    if (endRoutine_) StopCoroutine(endRoutine_);
-    endRoutine_ = {};
+    // A revived level plays on: the loss's panels go, the count-down runs again. A survival run's end
+    // routine has shown its end panel by now too. The next loss's offer counts down from full again.
     for (const auto* panel :
          {&Interface.LevelFailed, &Interface.ReasonPanel, &Interface.RewardsPanel, &Interface.GameComplete})
         SetActive(*panel, false);
     if (revivebtnfill) revivebtnfill->fillAmount = 1.0f;
     outcome_ = Outcome::Playing;
     GameManager::Instance().CurrentGameState = GameState::GameResumed;
+    // A level revived after its time ran out gets its full time back, and can run out of it again.
+    if (LevelTime <= 0) GiveTimeBack();
     if (PlayingLevel().EnableTimer) InvokeRepeating(&TVK_GameController::GameTimer, 1.0f, 1.0f);
     if (auto* sound = TVK_SFXController::Available()) sound->PlayMusicLoop(SoundType::GamePlayMusic);
 }

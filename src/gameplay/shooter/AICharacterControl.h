@@ -24,13 +24,13 @@ class LaserControl;
 /// keeps doing what it did. Its mood ring shows which.
 class AICharacterControl final : public platform::Behaviour {
 public:
-    static constexpr float kShotInterval = 0.5f;
-    static constexpr float kShotDamage = 0.04f;
-    static constexpr float kLosingHealth = 0.1f;
-    static constexpr float kChaseSpeed = 3.0f;
-    static constexpr float kPatrolSpeed = 1.0f;
-    static constexpr float kArrival = 0.5f;
-    static constexpr float kFlashSeconds = 0.1f;
+    static constexpr float kShotInterval = 0.5f;  ///< game seconds between two shots
+    static constexpr float kShotDamage = 0.04f;   ///< of a full health bar (1)
+    static constexpr float kLosingHealth = 0.1f;  ///< of a full health bar: at or below it the level is lost
+    static constexpr float kChaseSpeed = 3.0f;    ///< metres per second
+    static constexpr float kPatrolSpeed = 1.0f;   ///< metres per second
+    static constexpr float kArrival = 0.5f;       ///< metres from a patrol point that count as there
+    static constexpr float kFlashSeconds = 0.1f;  ///< game seconds
     static inline const platform::Color kAttackColour{1.0f, 0.0f, 0.0f, 0.5f};
     static inline const platform::Color kChaseColour{1.0f, 1.0f, 0.0f, 0.5f};
     static inline const platform::Color kPatrolColour{1.0f, 1.0f, 1.0f, 0.5f};

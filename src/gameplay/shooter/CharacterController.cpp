@@ -12,13 +12,11 @@
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "menus/TVK_SFXController.h"
 #include "platform/input/Input.h"
-#include "platform/object/Engine.h"
 #include "platform/object/LayerMask.h"
 #include "platform/object/Object.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UiSystem.h"
 
 namespace Ricochet {
 
@@ -27,11 +25,6 @@ using VantrelInteractive::Tavrik::SoundType;
 using VantrelInteractive::Tavrik::TVK_SFXController;
 
 namespace {
-
-bool OverUi(glm::vec2 screenPoint) {
-    UiSystem* ui = Engine::Current().Find<UiSystem>();
-    return ui != nullptr && ui->Raycast(screenPoint) != nullptr;
-}
 
 static_assert(CharacterController::kFlashSeconds + CharacterController::kAfterFlashSeconds <=
                   EnemyKill::kShotSeconds,
@@ -101,7 +94,7 @@ void CharacterController::ScanTouches() {
         const Touch touch = Input::GetTouch(i);
         if (touch.phase != TouchPhase::Began) continue;
         if (touch.tapCount == 2) {
-            if (!OverUi(touch.position)) DoubleTapfunction();
+            if (!touch.claimed) DoubleTapfunction();
         } else if (GetBool("Shoot")) {
             SetDragImage(true);
         }
@@ -138,13 +131,23 @@ void CharacterController::DoubleTapfunction() {
     if (camera == nullptr || Input::touchCount() == 0) return;
     const Ray ray = camera->ScreenPointToRay(Input::GetTouch(0).position);
     RaycastHit hit;
-    if (!Physics::Raycast(ray.origin, ray.direction, hit, kTapRayLength, layermask)) return;
+    if (!Physics::Raycast(ray.origin, ray.direction, hit, kTapRayLength, layermask)) {
+        ShowPopUp(OffFloorPopUp);
+        return;
+    }
     if (glm::distance(hit.point, transform().position()) > kReach) {
-        if (ShortPathPopUp) ShortPathPopUp->SetActive(true);
-        Invoke(&CharacterController::hideShortpathPopup, kPopUpSeconds);
+        ShowPopUp(ShortPathPopUp);
         return;
     }
     MoveTo(hit.point);
+}
+
+void CharacterController::ShowPopUp(const Ref<GameObject>& popUp) {
+    for (const Ref<GameObject>* shown : {&ShortPathPopUp, &OffFloorPopUp}) {
+        if (*shown) (*shown)->SetActive(shown == &popUp);
+    }
+    CancelInvoke(&CharacterController::hideShortpathPopup);
+    Invoke(&CharacterController::hideShortpathPopup, kPopUpSeconds);
 }
 
 void CharacterController::MoveTo(glm::vec3 point) {
@@ -153,6 +156,7 @@ void CharacterController::MoveTo(glm::vec3 point) {
         clickSprite->transform().SetPosition(point);
     }
     if (ShortPathPopUp) ShortPathPopUp->SetActive(false);
+    if (OffFloorPopUp) OffFloorPopUp->SetActive(false);
     if (agent) agent->SetDestination(point);
     if (clickSprite) clickSprite->transform().SetPosition(point + glm::vec3(0.0f, kMarkerLift, 0.0f));
     SetBool("run", true);
@@ -177,6 +181,7 @@ void CharacterController::FireBtn() {
 
 void CharacterController::hideShortpathPopup() {
     if (ShortPathPopUp) ShortPathPopUp->SetActive(false);
+    if (OffFloorPopUp) OffFloorPopUp->SetActive(false);
 }
 
 // Each press runs its own routine; they overlap, and the first to end closes the window for all.

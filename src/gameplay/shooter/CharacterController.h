@@ -25,19 +25,19 @@ class PlayerAnimation;
 /// degrees of an aim take a visible stretch of drag instead of a moment.
 class CharacterController final : public platform::Behaviour {
 public:
-    static constexpr float kReach = 18.0f;
-    static constexpr float kTapRayLength = 100.0f;
-    static constexpr float kMarkerLift = 0.24f;
-    static constexpr float kPopUpSeconds = 1.0f;
-    static constexpr float kFlashSeconds = 0.1f;
-    static constexpr float kAfterFlashSeconds = 0.3f;
-    static constexpr float kLockReach = 1.5f;
-    static constexpr float kLockRate = 0.3f;
+    static constexpr float kReach = 18.0f;             ///< metres from the character a double tap may send it
+    static constexpr float kTapRayLength = 100.0f;     ///< metres: how far a tap's ray looks for the ground
+    static constexpr float kMarkerLift = 0.24f;        ///< metres above the tapped point
+    static constexpr float kPopUpSeconds = 1.0f;       ///< game seconds
+    static constexpr float kFlashSeconds = 0.1f;       ///< game seconds
+    static constexpr float kAfterFlashSeconds = 0.3f;  ///< game seconds
+    static constexpr float kLockReach = 1.5f;          ///< metres from a standing enemy that slow the turn
+    static constexpr float kLockRate = 0.3f;           ///< of the turn rate, while near a lock
 
     /// The player control created last in the current engine; none once it is destroyed.
     static CharacterController* instance();
 
-    float rotationSpeed = 90.0f;
+    float rotationSpeed = 90.0f;  ///< degrees per second at a full "Horizontal" deflection
     bool canShoot = false;
     platform::Ref<platform::Transform> myTransfrom;
     platform::Ref<platform::UiImage> DragBtn;
@@ -47,6 +47,8 @@ public:
     platform::Ref<platform::NavMeshAgent> agent;
     platform::Ref<platform::GameObject> clickSprite;
     platform::Ref<platform::GameObject> ShortPathPopUp;
+    /// Says a double tap missed the floor (the sky, or nothing the character can reach); none stays quiet.
+    platform::Ref<platform::GameObject> OffFloorPopUp;
     std::uint32_t layermask = 0;
 
     template <class V>
@@ -56,6 +58,7 @@ public:
         v("laser", laser);
         v("clickSprite", clickSprite);
         v("ShortPathPopUp", ShortPathPopUp);
+        v("OffFloorPopUp", OffFloorPopUp);
     }
 
     void Awake() override;
@@ -76,6 +79,8 @@ private:
     void DesktopKeys();
     void FollowAgent();
     void MoveTo(glm::vec3 point);
+    /// Shows one of the pop-ups for `kPopUpSeconds`, hiding the other.
+    void ShowPopUp(const platform::Ref<platform::GameObject>& popUp);
     void ShowGun(bool shown);
     void SetDragImage(bool enabled);
     void SetBool(const char* name, bool value);

@@ -17,11 +17,11 @@ namespace Ricochet {
 /// are left alone: a rag doll moves them then.
 class CharacterPose final : public platform::Behaviour {
 public:
-    static constexpr float kLegSwing = 35.0f;
-    static constexpr float kArmSwing = 30.0f;
-    static constexpr float kAimRaise = 90.0f;
-    static constexpr float kRecoilKick = 20.0f;
-    static constexpr float kFallTilt = 85.0f;
+    static constexpr float kLegSwing = 35.0f;    ///< degrees
+    static constexpr float kArmSwing = 30.0f;    ///< degrees
+    static constexpr float kAimRaise = 90.0f;    ///< degrees
+    static constexpr float kRecoilKick = 20.0f;  ///< degrees
+    static constexpr float kFallTilt = 85.0f;    ///< degrees
 
     float Swing = 0.0f;
     float Aim = 0.0f;

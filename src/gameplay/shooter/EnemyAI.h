@@ -13,7 +13,7 @@ namespace Ricochet {
 /// without braking at each.
 class EnemyAI final : public platform::Behaviour {
 public:
-    static constexpr float kArrival = 0.5f;
+    static constexpr float kArrival = 0.5f;  ///< metres from a patrol point that count as there
 
     platform::Ref<platform::Animator> playerAnimation;
     std::vector<platform::Ref<platform::Transform>> points;

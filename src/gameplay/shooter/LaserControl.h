@@ -19,7 +19,7 @@ namespace Ricochet {
 /// on while a shot's `fire` window is open.
 class LaserControl final : public platform::Behaviour {
 public:
-    static constexpr float kMissLength = 5000.0f;
+    static constexpr float kMissLength = 5000.0f;  ///< metres: a beam that meets nothing is drawn this far
 
     bool fire = false;
     platform::Ref<platform::LineRenderer> lr;

@@ -16,10 +16,10 @@ namespace Ricochet {
 /// and the player's spawn point. A cell is `kCell` units square; the map's centre lies at the root.
 class LevelBuilder {
 public:
-    static constexpr float kCell = 2.0f;
-    static constexpr float kWallHeight = 2.4f;
-    static constexpr float kBoxHeight = 1.6f;
-    /// Above what a character steps over, below the gun's height.
+    static constexpr float kCell = 2.0f;        ///< metres
+    static constexpr float kWallHeight = 2.4f;  ///< metres
+    static constexpr float kBoxHeight = 1.6f;   ///< metres
+    /// Above what a character steps over, below the gun's height; metres.
     static constexpr float kRailHeight = 0.8f;
 
     struct Built {

@@ -1,6 +1,6 @@
 #include "gameplay/shooter/StoreInventory.h"
 
-#include "menus/TVK_MainMenu.h"
+#include "core/TVK_SaveSystem.h"
 #include "menus/TVK_StoreManager.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Prefs.h"
@@ -8,7 +8,7 @@
 namespace Ricochet {
 
 using platform::Prefs;
-using VantrelInteractive::Tavrik::TVK_MainMenu;
+using VantrelInteractive::Tavrik::TVK_SaveSystem;
 using VantrelInteractive::Tavrik::TVK_StoreManager;
 
 void StoreInventory::JoinStore() {
@@ -16,9 +16,9 @@ void StoreInventory::JoinStore() {
     purchases.Remove(&purchases);  // joined once, however often asked
     purchases.Add(&TVK_StoreManager::OnItemPurchased(), [](const std::string& item) { Add(item); });
     // Bought with the coins a reset takes away, the items go with them.
-    auto& resets = TVK_MainMenu::OnProgressReset();
+    auto& resets = TVK_SaveSystem::OnProgressReset();
     resets.Remove(&resets);
-    resets.Add(&TVK_MainMenu::OnProgressReset(), [] { Clear(); });
+    resets.Add(&resets, [] { Clear(); });
 }
 
 void StoreInventory::Clear() {

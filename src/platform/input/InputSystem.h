@@ -61,6 +61,8 @@ public:
     void Play(InputScript script) { script_ = std::move(script); }
 
     int touchCount() const { return touches_.count(); }
+    /// A control took the finger's touch: `Touch::claimed` from now to its end.
+    void ClaimTouch(int fingerId) { touches_.Claim(fingerId); }
     /// Out of range: an error line and a Canceled touch.
     Touch GetTouch(int index) const;
     glm::vec2 mousePosition() const { return mousePosition_; }

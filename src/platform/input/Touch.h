@@ -14,6 +14,9 @@ struct Touch {
     glm::vec2 deltaPosition{0.0f};  ///< movement since the previous frame
     TouchPhase phase = TouchPhase::Canceled;
     int tapCount = 0;  ///< 1 for a first tap, 2 for a double tap, and so on
+    /// Taken by an on-screen control when it began (the UI claims what lands on it), so the world below
+    /// must not act on it; kept for the touch's whole life.
+    bool claimed = false;
 };
 
 }  // namespace platform

@@ -38,6 +38,10 @@ const Touch* TouchTracker::Find(int fingerId) const {
     return it == touches_.end() ? nullptr : &it->touch;
 }
 
+void TouchTracker::Claim(int fingerId) {
+    if (Tracked* tracked = FindTracked(fingerId)) tracked->touch.claimed = true;
+}
+
 TouchTracker::Tracked* TouchTracker::FindTracked(int fingerId) {
     auto it = FindFinger(touches_, fingerId);
     return it == touches_.end() ? nullptr : &*it;

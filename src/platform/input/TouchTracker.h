@@ -24,6 +24,8 @@ public:
     const Touch& at(int index) const { return touches_[static_cast<std::size_t>(index)].touch; }
     /// The touch of a finger in this frame, or nullptr.
     const Touch* Find(int fingerId) const;
+    /// Marks the finger's touch as taken by a control, for the rest of its life.
+    void Claim(int fingerId);
 
 private:
     struct Tracked {

@@ -140,6 +140,17 @@ bool Prefs::SetInt(std::string_view key, int value) {
     return Save(state);
 }
 
+bool Prefs::SetInts(const std::vector<std::pair<std::string, int>>& values) {
+    auto& state = Current();
+    bool changed = state.unsaved;
+    for (const auto& [key, value] : values) {
+        const auto [it, inserted] = state.values.try_emplace(key, value);
+        changed = changed || inserted || it->second != value;
+        it->second = value;
+    }
+    return !changed || Save(state);
+}
+
 bool Prefs::DeleteKey(std::string_view key) {
     auto& state = Current();
     const auto it = state.values.find(key);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +18,8 @@ public:
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue = 0);
     static bool SetInt(std::string_view key, int value);
+    /// Several values in one write, so the file holds all of them or none.
+    static bool SetInts(const std::vector<std::pair<std::string, int>>& values);
     static bool DeleteKey(std::string_view key);
     static bool DeleteAll();
 };

@@ -232,11 +232,12 @@ glm::vec2 UiSystem::screenSize() const {
 }
 
 void UiSystem::ReadTouches() {
-    const InputSystem& input = engine_.Service<InputSystem>();
+    InputSystem& input = engine_.Service<InputSystem>();
     for (int i = 0; i < input.touchCount(); ++i) {
         const Touch touch = input.GetTouch(i);
         switch (touch.phase) {
             case TouchPhase::Began:
+                if (Raycast(touch.position) != nullptr) input.ClaimTouch(touch.fingerId);
                 PointerDown(touch.position, touch.fingerId);
                 break;
             case TouchPhase::Moved:

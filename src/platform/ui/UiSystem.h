@@ -31,6 +31,9 @@ class Renderer;
 /// that travels `kDragThreshold` on a widget that does not take drags moves to the nearest one above it
 /// that does (a scroll view), the first widget seeing it cancelled.
 ///
+/// A touch that begins on a graphic that takes raycasts is claimed (`Touch::claimed`), so gameplay, which
+/// updates after the input phase, reads only the touches the UI left.
+///
 /// Screen points are pixels from the bottom-left, y up, as `Input` reports touches.
 class UiSystem {
 public:

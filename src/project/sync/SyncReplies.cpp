@@ -6,6 +6,7 @@
 #include "platform/object/Json.h"
 #include "project/AdPlacementsServer.h"
 #include "project/sync/NetworkServerDataFetch.h"
+#include "project/sync/PlacementPacingServer.h"
 
 namespace VantrelInteractive::Tavrik {
 
@@ -46,6 +47,17 @@ bool Append(std::vector<Sequence>& list, const NetworkServerDataFetch& record, b
     return true;
 }
 
+/// Whether the changes keep every limit at zero or above.
+bool SoundPacing(const std::optional<Coinvale::PacingOverride>& changes, std::string_view of,
+                 std::string& problem) {
+    if (!changes) return true;
+    Coinvale::AdPacing probe;
+    changes->ApplyTo(probe);
+    const std::string field = probe.Problem();
+    if (!field.empty()) problem = "negative " + field + " in the pacing of " + std::string(of);
+    return field.empty();
+}
+
 enum class Outcome { Added, Skipped, Refused };
 
 Outcome Add(NetworkSequences& sequences, const NetworkServerDataFetch& record, bool startsRun,
@@ -73,6 +85,7 @@ std::optional<TVKVariables> SyncReplies::ReadProjectRecord(std::string_view body
     TVKVariables record;
     std::vector<std::string> problems;
     if (!Clean(platform::FromJson(body, record, &problems), problems, problem)) return std::nullopt;
+    if (!SoundPacing(record.FullScreenPacing, "all full-screen ads", problem)) return std::nullopt;
     return record;
 }
 
@@ -89,6 +102,21 @@ std::optional<std::vector<AdPlacements>> SyncReplies::ReadPlacements(std::string
         placements.emplace_back(record.Use != 0, *name, *type);
     }
     return placements;
+}
+
+std::optional<SyncReplies::PacingChanges> SyncReplies::ReadPlacementPacing(std::string_view body,
+                                                                           std::string& problem) {
+    std::vector<std::string> problems;
+    const auto records = JsonHelper::FromJson<PlacementPacingServer>(body, &problems);
+    if (!Clean(records.has_value(), problems, problem)) return std::nullopt;
+    PacingChanges changes;
+    for (const auto& record : *records) {
+        if (!record.Pacing) continue;
+        const auto name = Member<Shared::PlacementNames>(record.Placement, "placement", problem);
+        if (!name || !SoundPacing(record.Pacing, record.Placement, problem)) return std::nullopt;
+        changes.emplace_back(*name, *record.Pacing);
+    }
+    return changes;
 }
 
 std::optional<NetworkSequences> SyncReplies::ReadNetworkData(std::string_view body, std::string& problem) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "ads/settings/PacingOverride.h"
 #include "project/CampaignType.h"
 
 namespace VantrelInteractive::Tavrik {
@@ -12,6 +15,8 @@ struct TVKVariables {
     bool EnableLog = false;
     Tavrik::CampaignType CampaignType = Tavrik::CampaignType::LocalCampaign;
     Tavrik::CampaignType CampaignOverride = Tavrik::CampaignType::LocalCampaign;
+    /// Changes to the pacing of all full-screen ads; none leaves the settings' rules.
+    std::optional<Coinvale::PacingOverride> FullScreenPacing;
 
     template <class V>
     void Fields(V& v) {
@@ -21,6 +26,7 @@ struct TVKVariables {
         v("EnableLog", EnableLog);
         v("CampaignType", CampaignType);
         v("CampaignOverride", CampaignOverride);
+        v("FullScreenPacing", FullScreenPacing);
     }
 };
 

@@ -75,6 +75,8 @@ platform::Routine TVK_Initializer::FetchProjectData() {
         TVKSettings::OverrideProjectSettings(record->TestAds, record->ShowAds, record->ShowCrossPromo,
                                              record->EnableLog, record->CampaignType,
                                              record->CampaignOverride);
+        if (record->FullScreenPacing)
+            Coinvale::CVSettings::OverrideFullScreenPacing(*record->FullScreenPacing);
         SharedUtils::ShowMessage_TVK(StatusLine("Project record fetched from server for Project ID: "));
         TVKSettings::OverrideSharedData();
         StartCoroutine(FetchProjectPlacements());
@@ -95,11 +97,14 @@ platform::Routine TVK_Initializer::FetchProjectPlacements() {
     if (!body) co_return;
     std::string problem;
     auto placements = SyncReplies::ReadPlacements(*body, problem);
-    if (!placements) {
+    const auto pacing = placements ? SyncReplies::ReadPlacementPacing(*body, problem) : std::nullopt;
+    if (!placements || !pacing) {
         Unreadable("Project ad placements", problem);
         co_return;
     }
     TVKSettings::OverridePlacements(std::move(*placements));
+    for (const auto& [placement, changes] : *pacing)
+        Coinvale::CVSettings::OverridePlacementPacing(placement, changes);
     SharedUtils::ShowMessage_TVK(StatusLine("Project ad placements fetched from server for Project ID: "));
 }
 

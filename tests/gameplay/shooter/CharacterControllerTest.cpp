@@ -71,6 +71,22 @@ TEST_F(CharacterControllerTest, ADoubleTapMovesWithinEighteenUnitsAndRefusesBeyo
     }
 }
 
+// A double tap on the sky, past the arena, used to do nothing at all: it says where to tap instead.
+TEST_F(CharacterControllerTest, ADoubleTapThatMissesTheFloorSaysSo) {
+    GameObject* offFloor = GameObject::Create("Off floor");
+    offFloor->SetActive(false);
+    control->OffFloorPopUp.Reset(offFloor);
+    DoubleTap({0, 60, 90});  // high above the far end: the ray meets nothing
+    EXPECT_TRUE(offFloor->activeSelf());
+    EXPECT_FALSE(popUp->activeSelf());
+    EXPECT_FALSE(control->agent->pathPending() || control->agent->hasPath()) << "the character stays";
+    StepSeconds(1.05);
+    EXPECT_FALSE(offFloor->activeSelf()) << "the pop-up hides itself after 1 s";
+    DoubleTap({0, 0, 25});
+    EXPECT_TRUE(popUp->activeSelf()) << "too far is still too far";
+    EXPECT_FALSE(offFloor->activeSelf());
+}
+
 TEST_F(CharacterControllerTest, OnlyATapCountOfTwoActs) {
     const glm::vec3 far{0, 0, 25};
     DoubleTap(far);

@@ -2,9 +2,9 @@
 
 #include "ShooterFixture.h"
 #include "core/GameManager.h"
+#include "core/TVK_SaveSystem.h"
 #include "gameplay/shooter/StoreInventory.h"
 #include "gameplay/shooter/StoreItemEffects.h"
-#include "menus/TVK_MainMenu.h"
 #include "menus/TVK_StoreManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
@@ -20,7 +20,7 @@ using Ricochet::StoreItemEffects;
 using VantrelInteractive::Tavrik::GameManager;
 using VantrelInteractive::Tavrik::GameMode;
 using VantrelInteractive::Tavrik::GameState;
-using VantrelInteractive::Tavrik::TVK_MainMenu;
+using VantrelInteractive::Tavrik::TVK_SaveSystem;
 using VantrelInteractive::Tavrik::TVK_StoreManager;
 
 /// A timed level with an enemy in shooting range of the player; the store's items take effect when
@@ -82,7 +82,7 @@ TEST_F(StoreItemsTest, TheProgressResetEmptiesTheInventoryAndLeavesOtherPreferen
     Buy(StoreInventory::kShield);
     Buy(StoreInventory::kTimeBonus);
     Prefs::SetInt("ConsentGiven", 1);
-    TVK_MainMenu::OnProgressReset().Invoke();
+    TVK_SaveSystem::ResetProgress();
     DataFolder::Set(DataFolder::Path());
     EXPECT_EQ(StoreInventory::Count(StoreInventory::kShield), 0);
     EXPECT_EQ(StoreInventory::Count(StoreInventory::kTimeBonus), 0);

@@ -41,6 +41,21 @@ TEST_F(PrefsTest, ValuesSurviveAReload) {
     EXPECT_EQ(Prefs::GetInt("Missing", 7), 7);
 }
 
+TEST_F(PrefsTest, SeveralValuesAreWrittenTogetherOrNotAtAll) {
+    ASSERT_TRUE(Prefs::SetInts({{"Level", 4}, {"Coins", 1200}}));
+    platform::AtomicFile::SetFailAfterBytesForTesting(3);
+    log.ExpectError("prefs.json");
+    EXPECT_FALSE(Prefs::SetInts({{"Level", 5}, {"Coins", 1300}}));
+    platform::AtomicFile::SetFailAfterBytesForTesting(std::nullopt);
+    Reload();
+    EXPECT_EQ(Prefs::GetInt("Level"), 4);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 1200);
+    EXPECT_TRUE(Prefs::SetInts({{"Level", 5}, {"Coins", 1300}}));
+    Reload();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 1300);
+}
+
 TEST_F(PrefsTest, EachDataFolderHasItsOwnPreferences) {
     const auto first = Folder();
     Prefs::SetInt("Level", 4);

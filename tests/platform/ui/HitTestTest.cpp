@@ -176,4 +176,29 @@ TEST_F(HitTesting, TouchesFromTheInputServiceReachTheWidgetsInTheSameFrame) {
     EXPECT_THAT(probe().hits, ElementsAre("Front")) << "a cancelled touch fires nothing";
 }
 
+// Gameplay updates after the input phase and reads only what the UI left: a touch that began on a graphic
+// stays the UI's for its whole life, even once it slides off.
+TEST_F(HitTesting, TheUiClaimsTheTouchesThatBeginOnItAndLeavesTheRest) {
+    const glm::vec2 bare = corner();
+    Object("Back").SetActive(false);
+    auto& input = engine().Service<InputSystem>();
+    input.Feed(PointerEvent{PointerEvent::Kind::Down, 0, At("Front")});
+    input.Feed(PointerEvent{PointerEvent::Kind::Down, 1, bare});
+    Step();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_TRUE(input.GetTouch(0).claimed) << "on the button";
+    EXPECT_FALSE(input.GetTouch(1).claimed) << "on nothing the UI draws";
+
+    input.Feed(PointerEvent{PointerEvent::Kind::Move, 0, bare});
+    Step();
+    EXPECT_TRUE(input.GetTouch(0).claimed) << "slid off the button, still the UI's";
+    input.Feed(PointerEvent{PointerEvent::Kind::Up, 0, bare});
+    input.Feed(PointerEvent{PointerEvent::Kind::Up, 1, bare});
+    Step();
+    Step();
+    input.Feed(PointerEvent{PointerEvent::Kind::Down, 0, bare});
+    Step();
+    EXPECT_FALSE(input.GetTouch(0).claimed) << "a new touch of the same finger starts unclaimed";
+}
+
 }  // namespace

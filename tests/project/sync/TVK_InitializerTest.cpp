@@ -11,6 +11,7 @@
 #include "ads/CV_PrivacyConsent.h"
 #include "ads/Coinvale.h"
 #include "ads/RegisterAdsComponents.h"
+#include "core/GameManager.h"
 #include "core/RegisterKitComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/ServerAddress.h"
@@ -41,6 +42,8 @@ protected:
         platform::RegisterUiComponents(registry);
         RegisterKitComponents(registry);
         RegisterAdsComponents(registry);
+        VantrelInteractive::Tavrik::GameManager::SetMediationMaker(
+            &VantrelInteractive::Coinvale::Coinvale::MakeKeptObject);
         RegisterSyncComponents(registry);
         engine().Start<platform::sdk::AdSandbox>();
         engine().Start<platform::UiSystem>();
@@ -139,8 +142,58 @@ INSTANTIATE_TEST_SUITE_P(
             "AValueOfTheWrongKind", {{"ShowAds", "yes"}}, "Tavrik: Project record reply could not be read"},
         RefusedRecord{"ACampaignOutsideItsEnumeration",
                       {{"ShowAds", true}, {"CampaignType", 9}},
-                      "Tavrik: Project record reply could not be read"}),
+                      "Tavrik: Project record reply could not be read"},
+        RefusedRecord{
+            "ANegativePacingLimit",
+            {{"ShowAds", true}, {"FullScreenPacing", {{"MinimumInterval", -5}}}},
+            "Tavrik: Project record reply could not be read (negative MinimumInterval in the pacing "
+            "of all full-screen ads)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A publisher tunes one rule without restating the others: what the server leaves out stays as the asset
+// has it, for all full-screen ads and for each placement.
+TEST_F(TVK_InitializerTest, TheServersPacingChangesOnlyTheRulesItNames) {
+    using Coinvale::AdPacing;
+    CVSettings::Instance().FullScreenPacing = AdPacing{60, 0, 0, 90};
+    CVSettings::Instance().PlacementPacings = {{PlacementNames::LevelComplete, AdPacing{30, 2, 0, 0}}};
+    SetProjectKey("1001", "Project", {{"ShowAds", true}, {"FullScreenPacing", {{"HourlyCap", 8}}}});
+    SetProjectKey("1001", "Placements",
+                  {{{"Placement", "MainMenu"}, {"PlacementType", "Network"}, {"Use", 1}},
+                   {{"Placement", "LevelComplete"},
+                    {"PlacementType", "Network"},
+                    {"Use", 1},
+                    {"Pacing", {{"SessionCap", 1}}}},
+                   {{"Placement", "LevelFailed"},
+                    {"PlacementType", "Network"},
+                    {"Use", 1},
+                    {"Pacing", {{"MinimumInterval", 120}}}}});
+    Sync();
+    const auto rules = [](const AdPacing& p) {
+        return std::vector<float>{p.MinimumInterval, static_cast<float>(p.SessionCap),
+                                  static_cast<float>(p.HourlyCap), p.FirstSessionGrace};
+    };
+    EXPECT_EQ(rules(CVSettings::GetFullScreenPacing()), (std::vector<float>{60, 0, 8, 90}));
+    const auto* won = CVSettings::GetPlacementPacing(PlacementNames::LevelComplete);
+    const auto* lost = CVSettings::GetPlacementPacing(PlacementNames::LevelFailed);
+    ASSERT_TRUE(won && lost);
+    EXPECT_EQ(rules(*won), (std::vector<float>{30, 1, 0, 0}));
+    EXPECT_EQ(rules(*lost), (std::vector<float>{120, 0, 0, 0}));
+    EXPECT_EQ(CVSettings::GetPlacementPacing(PlacementNames::MainMenu), nullptr);
+}
+
+TEST_F(TVK_InitializerTest, APlacementReplyWithANegativePacingLimitIsNotApplied) {
+    SetProjectKey("1001", "Placements",
+                  {{{"Placement", "LevelComplete"},
+                    {"PlacementType", "Network"},
+                    {"Use", 1},
+                    {"Pacing", {{"SessionCap", -1}}}}});
+    Sync();
+    EXPECT_TRUE(
+        log.Contains("Tavrik: Project ad placements reply could not be read (negative SessionCap in "
+                     "the pacing of LevelComplete)"));
+    EXPECT_EQ(TVKSettings::Instance().AdPlacement.size(), 1u);
+    EXPECT_TRUE(CVSettings::Instance().PlacementPacings.empty());
+}
 
 TEST_F(TVK_InitializerTest, LevelFailedInAPlacementReplyIsNoError) {
     Sync();
