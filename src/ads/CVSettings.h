@@ -20,7 +20,6 @@
 #include "ads/settings/IronSourceIDs.h"
 #include "ads/settings/LeadboltIDs.h"
 #include "ads/settings/NativeAdSequence.h"
-#include "ads/settings/PacingOverride.h"
 #include "ads/settings/PlacementPacing.h"
 #include "ads/settings/RewardedAdSequence.h"
 #include "ads/settings/UnityAdsIDs.h"
@@ -28,6 +27,7 @@
 #include "core/Brands.h"
 #include "core/PlacementNames.h"
 #include "core/Platforms.h"
+#include "project/PacingOverride.h"
 
 namespace VantrelInteractive::Coinvale {
 

@@ -1,5 +1,6 @@
 #include "crosspromo/RegisterCrossPromoComponents.h"
 
+#include "crosspromo/HouseAdCover.h"
 #include "crosspromo/VantrelAds.h"
 #include "crosspromo/VantrelAdsBanner.h"
 #include "crosspromo/VantrelAdsIcon.h"
@@ -13,6 +14,7 @@ namespace VantrelInteractive {
 void RegisterCrossPromoComponents(platform::ComponentRegistry& registry) {
     using namespace Coinvale;
     registry.Register<VantrelAds>("VantrelAds");
+    registry.Register<HouseAdCover>("HouseAdCover");
     registry.Register<VantrelAdsIcon>("VantrelAdsIcon").Operation("OpenURL", &VantrelAdsIcon::OpenURL);
     registry.Register<VantrelAdsBanner>("VantrelAdsBanner")
         .Operation("OpenURL", &VantrelAdsBanner::OpenURL)

@@ -5,11 +5,13 @@
 
 #include "core/Orientation.h"
 #include "crosspromo/CrossPromoReplies.h"
+#include "crosspromo/HouseAdFileCheck.h"
 #include "crosspromo/VantrelAdsBanner.h"
 #include "crosspromo/VantrelAdsIcon.h"
 #include "crosspromo/VantrelAdsInterstitial.h"
 #include "crosspromo/VantrelAdsNative.h"
 #include "crosspromo/VantrelAdsVideo.h"
+#include "platform/log/Log.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/net/WebForm.h"
 #include "platform/net/WebRequest.h"
@@ -167,15 +169,37 @@ void VantrelAds::CleanExtraAds() const {
 platform::Routine VantrelAds::DownloadAds() {
     for (const CrossPromoURL& record : std::vector(crossPromoURLs)) {
         const auto target = LocalPath(record);
-        if (platform::FileSystem::Exists(target)) continue;
+        if (platform::FileSystem::Exists(target)) {
+            // A file kept from an earlier start is checked as well: one spoilt since, or kept by a build that
+            // did not check, is fetched again now. One check a frame keeps each frame short.
+            const std::string fault = KindFault(record);
+            co_await platform::NextFrame{};
+            if (fault.empty()) continue;
+            DropDownload(record, fault);
+        }
         platform::FileSystem::CreateDirectories(platform::DataFolder::Path() /
                                                 std::to_string(record.Project));
         auto request = platform::WebRequest::Get(AdDownloadBaseLink() + record.FileLink);
         request.SetDownloadFile(target);
         co_await request;
-        if (!request.error().empty()) SharedUtils::ShowWarning_CV("Ads download Failed." + request.error());
+        if (!request.error().empty()) {
+            SharedUtils::ShowWarning_CV("Ads download Failed." + request.error());
+        } else if (const std::string fault = KindFault(record); !fault.empty()) {
+            DropDownload(record, fault);
+        }
     }
     fetchCompleted_ = true;
+}
+
+std::string VantrelAds::KindFault(const CrossPromoURL& record) {
+    return HouseAdFileCheck::Fault(LocalPath(record), static_cast<AdTypes>(record.AdType));
+}
+
+// Gone, the file is fetched again at the next start, when the server may send the right one.
+void VantrelAds::DropDownload(const CrossPromoURL& record, const std::string& fault) {
+    platform::FileSystem::Delete(LocalPath(record));
+    platform::Log::Warning("Coinvale: House-ad file \"" + record.FileLink +
+                           "\" is dropped, to be fetched again: " + fault + ".");
 }
 
 bool VantrelAds::IsInsideProjectFolder(const CrossPromoURL& record) {

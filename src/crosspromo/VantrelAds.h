@@ -75,6 +75,10 @@ private:
 
     static bool IsInsideProjectFolder(const CrossPromoURL& record);
     static std::filesystem::path LocalPath(const CrossPromoURL& record);
+    /// Why the record's file is not what the record names; empty when it is.
+    static std::string KindFault(const CrossPromoURL& record);
+    /// A downloaded file that is not what its record names.
+    static void DropDownload(const CrossPromoURL& record, const std::string& fault);
     static HouseAdPicture LoadImage(const CrossPromoURL& record);
     /// The record at a kind's position, or none (logged) when the kind has no record yet.
     const CrossPromoURL* Current(Shared::AdTypes adType, std::int32_t position) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "crosspromo/HouseAdBackdrop.h"
+
 #include "platform/object/GameObject.h"
 #include "platform/time/Time.h"
 
@@ -11,7 +13,7 @@ void VantrelAdsInterstitial::CreateAd(const HouseAdPicture& adImage, const House
                                       std::string_view name, std::string_view promo, std::string_view url) {
     Remember(name, url);
     Show(Components.Icon, adIcon);
-    Show(Components.AdBG, adImage);
+    Show(Components.AdBG, HouseAdBackdrop(adImage));
     Show(Components.AdImage, adImage);
     Show(Components.Name, appName);
     Show(Components.PromoText, promo);

@@ -1,9 +1,11 @@
 #include "crosspromo/VantrelAdsView.h"
 
 #include "ads/Coinvale.h"
+#include "crosspromo/HouseAdCover.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/object/EnumNames.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "project/SharedUtils.h"
 
 namespace VantrelInteractive::Coinvale {
@@ -23,6 +25,21 @@ Coinvale* Reporter() {
 void VantrelAdsView::OpenURL() {
     platform::UrlOpener::Open(appURL);
     if (Coinvale* coinvale = Reporter()) coinvale->CrossPromoAdClicked(kind_, appName);
+}
+
+void VantrelAdsView::OnEnable() {
+    HideUnderPanels();
+}
+
+void VantrelAdsView::LateUpdate() {
+    HideUnderPanels();
+}
+
+// The view's own canvas goes dark, so a card neither draws nor takes taps under the panel, while its
+// video and its place in the rotation carry on.
+void VantrelAdsView::HideUnderPanels() {
+    if (kind_ == Shared::AdTypes::INTERSTITIAL) return;
+    if (auto* canvas = GetComponent<platform::Canvas>()) canvas->SetEnabled(!HouseAdCover::AnyOpen());
 }
 
 void VantrelAdsView::Remember(std::string_view name, std::string_view url) {

@@ -15,13 +15,17 @@
 namespace VantrelInteractive::Coinvale {
 
 /// What every house-ad view does: remember the promoted game and its store link, open the link on each
-/// tap and report the display once and every tap to analytics through the mediation object.
+/// tap and report the display once and every tap to analytics through the mediation object. The cards
+/// (all but the full-screen interstitial) hide while a panel that covers them is open.
 class VantrelAdsView : public platform::Component {
 public:
     std::string appURL;
     std::string appName;
 
     void OpenURL();
+
+    void OnEnable() override;
+    void LateUpdate() override;
 
 protected:
     explicit VantrelAdsView(Shared::AdTypes kind) : kind_(kind) {}
@@ -38,6 +42,8 @@ protected:
     static void Place(platform::Transform* layout, float PosX, float PosY);
 
 private:
+    void HideUnderPanels();
+
     Shared::AdTypes kind_;
 };
 

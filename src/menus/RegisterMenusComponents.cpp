@@ -46,6 +46,7 @@ void RegisterMenusComponents(platform::ComponentRegistry& registry) {
         .Operation("Instagram", &TVK_MainMenu::Instagram)
         .Operation("Youtube", &TVK_MainMenu::Youtube)
         .Operation("ResetGame", &TVK_MainMenu::ResetGame)
+        .Operation("AskResetGame", &TVK_MainMenu::AskResetGame)
         .Operation("OpenStore", &TVK_MainMenu::OpenStore);
     using Tavrik::TVK_PlayerSelection;
     registry.Register<TVK_PlayerSelection>("TVK_PlayerSelection")

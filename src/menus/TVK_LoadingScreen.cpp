@@ -21,14 +21,14 @@ using Shared::PlacementNames;
 
 namespace {
 
-// The bar chases the load's progress up to here, then slides on to full.
+// The bar chases the load's progress up to here, then slides on to full. A load is done in a frame or
+// two, so the bar's rise is all the player waits for: it takes about half a second, then the slide as much.
 constexpr float kChaseLimit = 0.8f;
+constexpr float kChaseRate = 4.0f;
 constexpr float kSlideRate = 5.0f;
 constexpr float kActivateAt = 0.98f;
 // A held background load reports this progress.
 constexpr float kHeldProgress = 0.9f;
-// Game seconds the fader gets to cover the screen before the new scene shows.
-constexpr float kCoverTime = 1.0f;
 
 float Towards(float from, float to, float factor) {
     return from + (to - from) * std::clamp(factor, 0.0f, 1.0f);
@@ -76,18 +76,18 @@ void TVK_LoadingScreen::Update() {
     float& fill = LoadingBarFill->fillAmount;
     const float step = platform::Time::deltaTime();
     if (fill < kChaseLimit) {
-        fill = Towards(fill, Async->progress(), step);
+        fill = Towards(fill, Async->progress(), kChaseRate * step);
         return;
     }
     if (fill == 1.0f) return;
     fill = Towards(fill, 1.0f, kSlideRate * step);
     if (fill >= kActivateAt && Async->progress() >= kHeldProgress && !LevelLoadComplete) {
         LevelLoadComplete = true;
-        StartCoroutine(ActivateScene());
+        ActivateScene();
     }
 }
 
-platform::Routine TVK_LoadingScreen::ActivateScene() {
+void TVK_LoadingScreen::ActivateScene() {
     TVK_SFXController* sounds = TVK_SFXController::Available();
     if (GameManager::Instance().NextSceneToLoad == Scenes::GamePlay && sounds) {
         sounds->Initialized = false;
@@ -99,10 +99,20 @@ platform::Routine TVK_LoadingScreen::ActivateScene() {
     if (NativePlacement) AdsManager::HideNativeAd(PlacementNames::LoadingScreen);
     AdsManager::HideCrosspromoNativeAd();
     AdsManager::HideBanner();
-    if (FadeSystem* fader = FadeSystem::Instance()) fader->LoadScene(std::string());
-    co_await platform::WaitForSeconds{kCoverTime};
+    // The scene comes in the moment the fader covers the screen, so the cover lifts as soon as it is
+    // full: a fixed wait behind it would only show the player black.
+    FadeSystem* fader = FadeSystem::Instance();
+    if (fader == nullptr) {
+        LetSceneIn();
+        return;
+    }
+    fader->OnSceneLoaded.Add(this, &TVK_LoadingScreen::LetSceneIn);
+    fader->LoadScene(std::string());
+}
+
+void TVK_LoadingScreen::LetSceneIn() {
+    if (FadeSystem* fader = FadeSystem::Instance()) fader->OnSceneLoaded.Remove(this);
     Async->SetAllowSceneActivation(true);
-    co_await platform::NextFrame{};
 }
 
 }  // namespace VantrelInteractive::Tavrik

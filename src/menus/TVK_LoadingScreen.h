@@ -30,7 +30,7 @@ public:
     platform::Ref<platform::GameObject> LoadingIcon;
 
     std::shared_ptr<platform::AsyncOperation> Async;
-    /// Set once the activation routine has started.
+    /// Set once the activation has started.
     bool LevelLoadComplete = false;
     std::optional<AdPlacements> NativePlacement;
 
@@ -51,7 +51,9 @@ private:
     void InitializeDisplay();
     void ShowAds();
     platform::Routine LoadScene();
-    platform::Routine ActivateScene();
+    /// Switches the music, hides the ads and lets the held scene in behind the fader's cover.
+    void ActivateScene();
+    void LetSceneIn();
 };
 
 }  // namespace VantrelInteractive::Tavrik

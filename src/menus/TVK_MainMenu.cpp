@@ -16,6 +16,7 @@
 #include "platform/native/ApplicationExit.h"
 #include "platform/native/ShareSheet.h"
 #include "platform/native/StoreReview.h"
+#include "platform/native/Toast.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/object/EnumNames.h"
 #include "platform/storage/Application.h"
@@ -169,6 +170,19 @@ void TVK_MainMenu::Youtube() {
 
 void TVK_MainMenu::ResetGame() {
     TVK_SaveSystem::ResetProgress();
+}
+
+void TVK_MainMenu::AskResetGame() {
+    MenuSteps::PlayButtonSound();
+    platform::Alert::Show(
+        "Reset progress?",
+        "Your unlocked levels, coins, characters and items will be erased. This cannot be undone.",
+        std::vector<std::string>{"Reset", "Cancel"},
+        [menu = platform::Ref<TVK_MainMenu>(this)](const std::string& pressed) {
+            if (!menu || pressed != "Reset") return;
+            menu->ResetGame();
+            platform::Toast::Show("Progress reset");
+        });
 }
 
 void TVK_MainMenu::OpenStore() {

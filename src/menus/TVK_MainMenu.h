@@ -57,6 +57,8 @@ public:
     void Instagram();
     void Youtube();
     void ResetGame();
+    /// The reset button: asks first, as Exit and every purchase do, then resets and says so.
+    void AskResetGame();
     /// Opens the kept coin store; a button cannot name it, as the store that lives on may have come
     /// from an earlier visit of the menu.
     void OpenStore();

@@ -1,5 +1,6 @@
 // The gameplay screen drawn in a window, held sideways and upright: the HUD, the win panel with its
-// reward, and the revive offer. Each frame checked is also written as a PNG beside the test program.
+// reward, and the revive offer with the level it revives. Each frame checked is also written as a PNG beside
+// the test program.
 
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/object/Template.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
+#include "platform/sdk/AdSandbox.h"
 
 using namespace platform;
 using VantrelInteractive::Tavrik::GameManager;
@@ -87,6 +89,20 @@ TEST_P(GamePlayWindowed, ALossWithAVideoReadyOffersTheReviveWithItsRing) {
     EXPECT_GT(Share(offer, {centre().x + 1, centre().y - 38, 12, 14}, Red), 0.6f)
         << "the top of the count-down ring";
     EXPECT_GT(Share(offer, {centre().x - 250, centre().y - 200, 500, 20}, Light), 0.6f) << "the offer's card";
+
+    auto& sandbox = sdk::AdSandbox::Current();
+    StepSeconds(2);
+    EXPECT_EQ(sandbox.Showing(), nullptr) << "no ad covers the offer";
+    TVK_GameController::Instance()->WatchVideo();
+    Step();
+    sandbox.FinishVideo();
+    Step();
+    sandbox.Close();
+    Step(3);
+    const Image revived = Shot("gameplay-revived");
+    EXPECT_GT(Share(revived, {80, 38, 120, 18}, Red), 0.8f) << "the health bar is full again";
+    EXPECT_LT(Share(revived, {centre().x - 250, centre().y - 200, 500, 20}, Light), 0.05f)
+        << "the offer is gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, GamePlayWindowed, testing::Bool(),

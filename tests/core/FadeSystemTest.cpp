@@ -76,11 +76,11 @@ TEST_F(Fader, CoversLoadsTheSceneAndUncoversInRealTime) {
     EXPECT_FALSE(f.SceneName);
     EXPECT_TRUE(f.OnSceneLoaded.Empty());
 
-    // The cover holds a moment before it lifts: the loading screen lets its scene in a second after
-    // asking for a fade, and that switch must happen behind the cover too.
-    StepSeconds(0.5);
-    EXPECT_FLOAT_EQ(Cover(), 1.0f);
-    StepSeconds(0.7);
+    // The cover lifts at once, over the fade's own 0.4 s: no black is held on top of it.
+    StepSeconds(0.2);
+    EXPECT_GT(Cover(), 0.2f);
+    EXPECT_LT(Cover(), 0.8f);
+    StepSeconds(0.25);
     EXPECT_FLOAT_EQ(Cover(), 0.0f);
     EXPECT_EQ(FadeSystem::Instance(), &f) << "the fader is kept across the load";
     EXPECT_TRUE(f.fadeAnim->IsInState("Clear"));

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "HouseAdsFixture.h"
+#include "crosspromo/HouseAdBackdrop.h"
+#include "crosspromo/HouseAdCover.h"
 #include "crosspromo/VantrelAdsBanner.h"
 #include "crosspromo/VantrelAdsIcon.h"
 #include "crosspromo/VantrelAdsInterstitial.h"
@@ -13,6 +18,7 @@
 #include "platform/native/UrlOpener.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 
 using namespace VantrelInteractive::Coinvale;
 using VantrelInteractive::Shared::AdTypes;
@@ -97,7 +103,7 @@ TEST_F(VantrelAdsDisplayTest, EveryViewShowsItsGameAndReportsOneDisplay) {
     EXPECT_EQ(banner.Components.PromoText->text, "") << "game A has no statement";
     const VantrelAdsInterstitial& interstitial = *Views<VantrelAdsInterstitial>().at(0);
     EXPECT_EQ(interstitial.Components.AdImage->picture()->width, 1280);
-    EXPECT_EQ(interstitial.Components.AdBG->picture(), interstitial.Components.AdImage->picture());
+    EXPECT_EQ(interstitial.Components.AdBG->picture()->width, 6) << "a wash of the picture, not the picture";
     EXPECT_EQ(interstitial.Components.Icon->picture()->width, 256);
     EXPECT_EQ(Views<VantrelAdsNative>().at(0)->Components.Name->text, "Game A");
     const VantrelAdsVideo& video = *Views<VantrelAdsVideo>().at(0);
@@ -214,4 +220,86 @@ TEST_F(VantrelAdsDisplayTest, WhatCannotBeShownShowsNothingAndSaysSo) {
         EXPECT_FALSE(log.Contains("] : Displayed"));
         log.Clear();
     }
+}
+
+namespace {
+
+bool Drawn(const VantrelAdsView& view) {
+    return view.GetComponent<platform::Canvas>()->isActiveAndEnabled();
+}
+
+}  // namespace
+
+// A store, settings or question panel must not sit under the promotions: while one is open the cards go,
+// the full-screen ad the player has to close stays, and the cards come back with the last panel closed.
+TEST_F(VantrelAdsDisplayTest, OpenPanelsHideTheCardsButNotTheFullScreenAd) {
+    client.ShowIcon();
+    client.ShowBanner();
+    client.ShowNativeAd();
+    client.ShowVideo();
+    Step();
+    const std::vector<VantrelAdsView*> cards = {
+        Views<VantrelAdsIcon>().at(0), Views<VantrelAdsBanner>().at(0), Views<VantrelAdsNative>().at(0),
+        Views<VantrelAdsVideo>().at(0)};
+    for (const VantrelAdsView* card : cards) EXPECT_TRUE(Drawn(*card));
+
+    platform::GameObject* store = platform::GameObject::Create("Store Panel");
+    store->AddComponent<HouseAdCover>();
+    platform::GameObject* question = platform::GameObject::Create("Question");
+    question->AddComponent<HouseAdCover>();
+    client.ShowInterstitial();
+    client.ShowIcon();
+    const VantrelAdsView& lateIcon = *Views<VantrelAdsIcon>().at(1);
+    EXPECT_FALSE(Drawn(lateIcon)) << "a card made under an open panel never shows";
+    Step();
+    for (const VantrelAdsView* card : cards) EXPECT_FALSE(Drawn(*card));
+    EXPECT_TRUE(Drawn(*Views<VantrelAdsInterstitial>().at(0)));
+
+    question->SetActive(false);
+    Step();
+    EXPECT_FALSE(Drawn(*cards[0])) << "the store is still open";
+    platform::Object::Destroy(store);  // its scene goes
+    Step(2);
+    for (const VantrelAdsView* card : cards) EXPECT_TRUE(Drawn(*card));
+    EXPECT_TRUE(Drawn(lateIcon));
+}
+
+// Blown up to the screen, the ad's picture would show its lettering around the card as a ghost; averaged
+// down to a few cells it keeps only where its colours lie.
+TEST(HouseAdBackdropTest, KeepsThePicturesColoursWhereTheyLieAndNoneOfItsDetail) {
+    const auto picture = [](int width, int height, auto colour) {
+        auto image = std::make_shared<platform::Image>();
+        image->width = width;
+        image->height = height;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::array<std::uint8_t, 4> c = colour(x, y);
+                image->rgba.insert(image->rgba.end(), c.begin(), c.end());
+            }
+        }
+        return HouseAdPicture(image);
+    };
+    using Pixel = std::array<std::uint8_t, 4>;
+    // Fine black and white lettering: nothing of it is left, only its grey.
+    const HouseAdPicture letters = HouseAdBackdrop(picture(120, 60, [](int x, int y) {
+        return (x + y) % 2 == 0 ? Pixel{0, 0, 0, 255} : Pixel{255, 255, 255, 255};
+    }));
+    ASSERT_TRUE(letters);
+    EXPECT_EQ(letters->width, 6);
+    EXPECT_EQ(letters->height, 3) << "the rows follow the picture's shape";
+    for (std::size_t at = 0; at < letters->rgba.size(); at += 4) {
+        EXPECT_NEAR(letters->rgba[at], 127, 1);
+        EXPECT_EQ(letters->rgba[at + 3], 255);
+    }
+    // A red left half and a blue right half stay where they were.
+    const HouseAdPicture halves = HouseAdBackdrop(picture(120, 60, [](int x, int) {
+        return x < 60 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255};
+    }));
+    EXPECT_EQ(halves->rgba[0], 255);
+    EXPECT_EQ(halves->rgba[2], 0);
+    EXPECT_EQ(halves->rgba[5 * 4], 0);
+    EXPECT_EQ(halves->rgba[5 * 4 + 2], 255);
+    // A picture smaller than the cells keeps its size; none stays none.
+    EXPECT_EQ(HouseAdBackdrop(picture(2, 1, [](int, int) { return Pixel{9, 9, 9, 9}; }))->width, 2);
+    EXPECT_FALSE(HouseAdBackdrop(nullptr));
 }

@@ -4,7 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+
+#include <httplib.h>
+
+#include "HttpListener.h"
 
 #include "HouseAdsFixture.h"
 #include "platform/net/ServerAddress.h"
@@ -36,6 +41,14 @@ protected:
 
     static nlohmann::json Ad(int type, const std::string& link) {
         return {{"AdType", type}, {"FileLink", link}};
+    }
+
+    std::string Served(const std::string& link) const {
+        std::ifstream file(content / "ads" / link, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    std::string Dropped(const std::string& link, const std::string& fault) const {
+        return "Coinvale: House-ad file \"" + link + "\" is dropped, to be fetched again: " + fault;
     }
 };
 
@@ -110,6 +123,21 @@ TEST_F(VantrelAdsFetchTest, ASecondStartDownloadsNothing) {
     EXPECT_EQ(ServerLinesWith("GET /vantrelads/ads/").size(), 6u);
 }
 
+// A file from an earlier start that is not what its record names (spoilt since, or kept by a build that
+// did not check) is fetched again; the good ones are not.
+TEST_F(VantrelAdsFetchTest, ASpoiltFileFromAnEarlierStartIsFetchedAgain) {
+    Fetch();
+    const std::string icon = Served("2001/icon.png");
+    WriteData("2001/icon.png", icon.substr(0, icon.size() / 2));
+    VantrelAds& again = Fetch();
+    EXPECT_TRUE(again.FetchCompleted());
+    EXPECT_TRUE(log.Contains(Dropped("2001/icon.png", "it is no picture: "), platform::LogLevel::Warning));
+    EXPECT_EQ(ServerLinesWith("GET /vantrelads/ads/").size(), 7u);
+    EXPECT_EQ(ServerLinesWith("GET /vantrelads/ads/2001/icon.png").size(), 2u);
+    std::ifstream kept(dataDir() / "2001/icon.png", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), icon);
+}
+
 TEST_F(VantrelAdsFetchTest, AFailedDownloadLeavesItsFileMissingAndTheClientReady) {
     std::filesystem::remove(content / "ads" / "2002" / "video.webm");
     VantrelAds& client = Fetch();
@@ -171,4 +199,90 @@ TEST_F(VantrelAdsFetchTest, NoCompleteProjectDeletesEveryProjectFolderAndWarns) 
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "2001"));
     EXPECT_FALSE(client.FetchCompleted());
     EXPECT_EQ(client.FetchProblem(), "no promoted game has its ads");
+}
+
+// A reply of success is not yet the file its record names: an error page, a file of another kind or a
+// picture that ends half-way is dropped with a warning naming it and why, and the next start, with the
+// server sending the right file, fetches it again.
+TEST_F(VantrelAdsFetchTest, ADownloadThatIsNotWhatItsRecordNamesIsDroppedAndFetchedAgain) {
+    const std::string icon = Served("2001/icon.png");
+    const std::string picture = Served("2001/interstitial.jpg");
+    struct Case {
+        const char* name;
+        std::string link;
+        std::string served;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"an error page where a picture is named", "2001/icon.png",
+         "<!DOCTYPE html><html><body><h1>503 Service Unavailable</h1></body></html>",
+         "it is no picture: not a PNG or JPEG image"},
+        {"text where a picture is named", "2002/interstitial.jpg", "Sorry, the file is on its way.",
+         "it is no picture: not a PNG or JPEG image"},
+        {"a picture where a video is named", "2001/video.webm", icon, "it is a picture, not a video"},
+        {"a picture that ends half-way", "2002/interstitial.jpg", picture.substr(0, picture.size() / 2),
+         "it is no picture: "},
+        {"bytes that are no video", "2002/video.webm", std::string(5000, '\x17'), "it is no video: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string good = Served(c.link);
+        std::filesystem::remove(dataDir() / c.link);  // a first start for this file
+        WriteContent("ads/" + c.link, c.served);
+        VantrelAds& client = Fetch();
+        EXPECT_TRUE(client.FetchCompleted());
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / c.link));
+        EXPECT_TRUE(log.Contains(Dropped(c.link, c.fault), platform::LogLevel::Warning));
+        EXPECT_EQ(log.Count("is dropped, to be fetched again"), 1) << "the good files are kept";
+
+        WriteContent("ads/" + c.link, good);
+        Fetch();
+        EXPECT_EQ(Served(c.link), good);
+        std::ifstream kept(dataDir() / c.link, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), good) << "fetched again";
+        EXPECT_EQ(log.Count("is dropped, to be fetched again"), 1);
+        log.Clear();
+    }
+}
+
+// Between the game and the authors' server, a connection that announces each ad file's length and drops
+// half-way through it.
+TEST_F(VantrelAdsFetchTest, ADownloadCutHalfWayIsNotKeptAndIsFetchedAgain) {
+    httplib::Server cutting;
+    cutting.set_keep_alive_max_count(1);
+    httplib::Client upstream(Address());
+    cutting.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        const auto reply = upstream.Post(request.path, request.body, "application/x-www-form-urlencoded");
+        if (reply) response.set_content(reply->body, "text/plain");
+    });
+    cutting.Get("/vantrelads/ads/(.*)", [&](const httplib::Request& request, httplib::Response& response) {
+        auto file = std::make_shared<std::string>(Served(request.matches[1]));
+        response.set_content_provider(file->size(), "application/octet-stream",
+                                      [file](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset > 0) return false;
+                                          sink.write(file->data(), file->size() / 2);
+                                          return true;
+                                      });
+    });
+    authors_server::HttpListener listener(cutting);
+    ASSERT_GT(listener.Listen("127.0.0.1", 0), 0);
+    platform::ServerAddress::SetBase(listener.Address());
+
+    VantrelAds& client = Fetch();
+    EXPECT_TRUE(client.FetchCompleted());
+    const std::size_t size = Served("2001/icon.png").size();
+    EXPECT_TRUE(log.Contains("Coinvale: Ads download Failed.the reply ended after " +
+                             std::to_string(size / 2) + " of the " + std::to_string(size) +
+                             " bytes announced"));
+    EXPECT_TRUE(log.Contains("2001/icon.png failed: the reply ended after", platform::LogLevel::Warning));
+    for (const auto& record : client.crossPromoURLs)
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / record.FileLink)) << record.FileLink;
+    listener.Stop();
+
+    platform::ServerAddress::SetBase(Address());
+    Fetch();
+    for (const auto& record : client.crossPromoURLs)
+        EXPECT_EQ(std::filesystem::file_size(dataDir() / record.FileLink),
+                  std::filesystem::file_size(content / "ads" / record.FileLink))
+            << record.FileLink;
 }

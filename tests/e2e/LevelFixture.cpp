@@ -19,15 +19,17 @@ std::string LevelFixture::MapPath(int level) {
                       : "Ricochet/Levels/Level" + std::string(level < 10 ? "0" : "") + std::to_string(level);
 }
 
-// The shipped gameplay scene on that level, its brief dismissed as the Play button does.
+// The shipped gameplay scene on that level, its brief dismissed as the Play button does. Survival is
+// entered from the first level's selection, as the menu's survival button does.
 void LevelFixture::Build(int level) {
+    using VantrelInteractive::Tavrik::GameMode;
     auto& game = VantrelInteractive::Tavrik::GameManager::Instance();
     game.CurrentGameState = VantrelInteractive::Tavrik::GameState::None;
-    game.CurrentLevel = level;
+    game.CurrentLevel = level == 0 ? 1 : level;
     game.CurrentPlayer = 1;
     // Entered from the level selection, as a player does: a start in the scene itself plays its own level.
     game.SessionStartScene = VantrelInteractive::Tavrik::Scenes::LevelSelection;
-    game.CurrentGameMode = VantrelInteractive::Tavrik::GameMode::LevelMode;
+    game.CurrentGameMode = level == 0 ? GameMode::SurvivalMode : GameMode::LevelMode;
     engine().LoadSceneNow(*Template::Read(assetsDir() / "Scenes/GamePlay.json", "GamePlay"), "GamePlay");
     controller = TVK_GameController::Instance();
     ASSERT_NE(controller, nullptr);

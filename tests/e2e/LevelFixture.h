@@ -18,7 +18,7 @@ protected:
 
     /// 0 is the survival level, 1–10 the hand-made ones.
     static std::string MapPath(int level);
-    /// Level 1–10 of the gameplay scene, in play.
+    /// Level 1–10 of the gameplay scene, in play; 0 the survival run.
     void Build(int level);
     const VantrelInteractive::Tavrik::GameController::LevelData& record() const {
         return controller->Levels[controller->currentLevel - 1];

@@ -1,8 +1,11 @@
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "LevelBot.h"
 #include "LevelFixture.h"
@@ -54,6 +57,35 @@ protected:
     app::CommandLine options;
     std::unique_ptr<app::WindowedRun> window;
 };
+
+class EveryLevelWindowedTest : public LevelWindowedTest,
+                               public testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    static bool Sky(Rgb c) { return glm::distance(c, Rgb(0.55f, 0.68f, 0.80f)) < 0.03f; }
+};
+
+// Ground round the arena fills what the arena does not; the floor is most of the rest.
+TEST_P(EveryLevelWindowedTest, TheArenaFillsTheWindowWithGroundAndNoSky) {
+    const auto [level, upright] = GetParam();
+    options.portrait = upright;
+    if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
+    Build(level);
+    control->SingleTapfunction();
+    Step(10);
+    const Image image =
+        Capture(("level-" + std::to_string(level) + (upright ? "-upright" : "-sideways") + ".png").c_str());
+    EXPECT_LT(Share(image, Sky), 0.01f);
+    EXPECT_GT(Share(image, Floor), upright ? 0.15f : 0.3f);
+    EXPECT_GT(Share(image, Teal), 0.0001f) << "the teal player";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, EveryLevelWindowedTest,
+                         testing::Combine(testing::Range(0, 11), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             const int level = std::get<0>(info.param);
+                             return (level == 0 ? std::string("Survival") : "Level" + std::to_string(level)) +
+                                    (std::get<1>(info.param) ? "Upright" : "Sideways");
+                         });
 
 TEST_F(LevelWindowedTest, ALevelInPlayShowsTheFloorThePlayerAndTheLaserOnTheEnemy) {
     if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();

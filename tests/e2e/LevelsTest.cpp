@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -7,10 +10,13 @@
 #include "LevelBot.h"
 #include "LevelFixture.h"
 #include "core/GameManager.h"
+#include "gameplay/shooter/Gun.h"
 #include "gameplay/shooter/LevelBuilder.h"
 #include "gameplay/shooter/LevelMap.h"
 #include "platform/nav/NavigationSystem.h"
+#include "platform/object/Object.h"
 #include "platform/object/Resources.h"
+#include "platform/object/Template.h"
 
 namespace e2e {
 namespace {
@@ -37,11 +43,17 @@ TEST_P(LevelsTest, EveryLevelBuildsItsNavigationMeshAndIsWonByMovesAndShots) {
     EXPECT_EQ(VantrelInteractive::Tavrik::GameManager::Instance().Objectives, 0) << "the level is won";
 }
 
-// The promises every level makes: the first threat is seen before it shoots, and the reward bands pay
-// something for any share of time left.
+// The promises every level makes: the first threat is seen before it shoots, the aim line reaches from
+// corner to corner, and the reward bands pay something for any share of time left.
 TEST_P(MapsTest, EveryLevelStartsFairAndItsBandsCoverTheWholeTime) {
     const auto map = Resources::Load<Ricochet::LevelMap>(MapPath(GetParam()));
     ASSERT_TRUE(map);
+    const auto player = Resources::Load<Template>("Ricochet/Characters/Player");
+    ASSERT_TRUE(player);
+    const auto* gun = Object::Instantiate(*player)->GetComponent<Ricochet::Gun>();
+    ASSERT_NE(gun, nullptr);
+    const glm::vec2 floor = glm::vec2(map->width(), map->height()) * Ricochet::LevelBuilder::kCell;
+    EXPECT_GE(gun->m_aimDistance, glm::length(floor)) << "no segment ends in mid-air";
     const glm::vec3 spawn = Ricochet::LevelBuilder::CellCentre(*map, map->Find('P').front());
     for (int row = 0; row < map->height(); ++row) {
         for (int column = 0; column < map->width(); ++column) {
@@ -58,6 +70,23 @@ TEST_P(MapsTest, EveryLevelStartsFairAndItsBandsCoverTheWholeTime) {
     }
     EXPECT_EQ(covered, 100.0f);
     ASSERT_TRUE(map->seconds);
+}
+
+// The objective line is what the player counts against the HUD's kill counter: "Defeat the guard" over a
+// counter of 0 / 2 reads as a fault.
+TEST_P(MapsTest, ItsKillObjectiveNamesAsManyEnemiesAsItsMapHolds) {
+    const auto map = Resources::Load<Ricochet::LevelMap>(MapPath(GetParam()));
+    ASSERT_TRUE(map);
+    const std::pair<const char*, int> counts[] = {{"Defeat the ", 1},       {"Defeat both ", 2},
+                                                  {"Defeat all three ", 3}, {"Defeat all four ", 4},
+                                                  {"Defeat all five ", 5},  {"Defeat all six ", 6}};
+    for (const std::string& objective : map->objectives) {
+        if (!objective.starts_with("Defeat")) continue;
+        const auto* named = std::ranges::find_if(
+            counts, [&](const auto& count) { return objective.starts_with(count.first); });
+        ASSERT_NE(named, std::end(counts)) << objective;
+        EXPECT_EQ(named->second, map->EnemyCount()) << objective;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelsTest, testing::Range(1, 11),

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "core/GameManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 
@@ -55,16 +57,23 @@ protected:
     GameObject* tutorial = nullptr;
 };
 
-// Each card lifts the control it explains above the backdrop, holds the game still until its button is
-// pressed, and the kill objective follows the last card.
-TEST_F(TutorialLevelTest, ItsThreeCardsLeadToTheKillThatWinsIt) {
+// The brief comes first, alone; then each card lifts the control it explains above the backdrop, holds the
+// game still until its button is pressed, and the next card waits until the player has done what the card
+// asked: walked somewhere, raised the gun, fired. The kill objective follows the last card.
+TEST_F(TutorialLevelTest, ItsCardsComeOneAtATimeEachAfterItsActionAndLeadToTheKillThatWinsIt) {
     EXPECT_EQ(ObjectiveText(), "Follow the cards");
+    const glm::vec3 spawn = control->transform().position();
+    const auto walk = [&] {  // a double tap on the floor beside the spawn
+        TapGround(spawn + glm::vec3(3.0f, 0.0f, 0.0f));
+        TapGround(spawn + glm::vec3(3.0f, 0.0f, 0.0f));
+    };
     const struct {
         const char* card;
         const char* target;
-    } cards[] = {{"Tutorial Move Card", "Player 1 Turn"},
-                 {"Tutorial Aim Card", "Player 1 Aim"},
-                 {"Tutorial Fire Card", "Player 1 Fire"}};
+        std::function<void()> act;
+    } cards[] = {{"Tutorial Move Card", "Player 1 Turn", walk},
+                 {"Tutorial Aim Card", "Player 1 Aim", [&] { Press(*GameObject::Find("Player 1 Aim")); }},
+                 {"Tutorial Fire Card", "Player 1 Fire", [&] { Press(*GameObject::Find("Player 1 Fire")); }}};
     GameObject* controls = GameObject::Find("Player 1 Controls");
     ASSERT_NE(controls, nullptr);
     for (const auto& c : cards) {
@@ -72,8 +81,7 @@ TEST_F(TutorialLevelTest, ItsThreeCardsLeadToTheKillThatWinsIt) {
         GameObject& card = Part(c.card);
         GameObject* target = GameObject::Find(c.target);
         ASSERT_NE(target, nullptr);
-        EXPECT_FALSE(card.activeInHierarchy()) << "not before the delay";
-        StepSeconds(0.55);
+        for (int frame = 0; frame < 240 && !card.activeInHierarchy(); ++frame) Step();
         ASSERT_TRUE(card.activeInHierarchy());
         EXPECT_EQ(target->transform().parent(), &Part("").transform()) << "lifted";
         EXPECT_EQ(Time::timeScale(), 0.0f);
@@ -84,6 +92,10 @@ TEST_F(TutorialLevelTest, ItsThreeCardsLeadToTheKillThatWinsIt) {
         EXPECT_FALSE(card.activeInHierarchy());
         EXPECT_EQ(target->transform().parent(), &controls->transform()) << "put back";
         EXPECT_EQ(Time::timeScale(), 1.0f);
+        StepSeconds(2.0);
+        EXPECT_FALSE(Part("").activeInHierarchy()) << "nothing comes before the card's action";
+        EXPECT_TRUE(tutorial->activeInHierarchy());
+        c.act();
     }
     EXPECT_FALSE(tutorial->activeInHierarchy()) << "its objective is done";
     EXPECT_EQ(ObjectiveText(), "Defeat the enemy");
@@ -95,10 +107,15 @@ TEST_F(TutorialLevelTest, ItsThreeCardsLeadToTheKillThatWinsIt) {
     StepSeconds(2.5 + controller->GameWinDelay);
     EXPECT_EQ(GameManager::Instance().Objectives, 0) << "the level is won";
     ASSERT_TRUE(controller->Interface.LevelComplete->activeInHierarchy());
+    StepSeconds(2.0);
+    EXPECT_TRUE(controller->Interface.RewardsPanel->activeInHierarchy()) << "its welcome fills the panel";
+    EXPECT_EQ(controller->Interface.RewardsText.at(0)->text, "10");
+    EXPECT_FALSE(log.Contains("Show Advertisement Called")) << "no ad after the tutorial";
 
-    // Beyond the playable levels there is no next one: Next goes back to the previous scene.
+    // The tutorial was opened from the main menu: Next goes back there, without the loading screen.
     Press(*GameObject::Find("Complete Next"));
-    EXPECT_EQ(GameManager::Instance().CurrentLevel, kTutorialLevel);
+    StepSeconds(0.5);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The shipped menu scenes laid out on a phone held sideways and upright, with the network banner that
 // the main menu starts along the bottom edge.
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -11,11 +14,14 @@
 #include "core/FadeSystem.h"
 #include "core/GameManager.h"
 #include "core/PlacementNames.h"
+#include "menus/TVK_MainMenu.h"
+#include "menus/TVK_StoreManager.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Resources.h"
 #include "platform/object/Template.h"
 #include "platform/object/Transform.h"
+#include "platform/sdk/SandboxCreative.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -212,6 +218,45 @@ INSTANTIATE_TEST_SUITE_P(ShippedMenus, HouseAdsOnMenusTest,
                                     (info.param.portrait ? "Portrait" : "Landscape");
                          });
 
+// The coin store's Close and the panels' buttons sit where the house-ad cards do, upright and sideways: each
+// panel of the main menu hides the cards while it is open.
+TEST_P(HouseAdsOnMenusTest, TheMainMenusPanelsHideTheCardsWhileOpen) {
+    if (std::string_view(GetParam().scene) != "MainMenu") GTEST_SKIP() << "the main menu's panels";
+    engine().LoadSceneNow(*platform::Template::Read(assetsDir() / "Scenes/MainMenu.json", "MainMenu"),
+                          "MainMenu");
+    Step();
+    std::vector<platform::Canvas*> cards;
+    for (const AdView& kind : GetParam().views) {
+        const auto view = platform::Resources::Load<platform::Template>(
+            std::string(kind.path) + (GetParam().portrait ? " (Portrait)" : " (Landscape)"));
+        ASSERT_TRUE(view);
+        cards.push_back(platform::Object::Instantiate(*view)->GetComponent<platform::Canvas>());
+    }
+    const auto shown = [&] {
+        Step();
+        return std::ranges::count_if(cards,
+                                     [](const platform::Canvas* c) { return c->isActiveAndEnabled(); });
+    };
+    auto& menu = *platform::Object::FindObjectOfType<VantrelInteractive::Tavrik::TVK_MainMenu>();
+    auto& store = *VantrelInteractive::Tavrik::TVK_StoreManager::Instance();
+    const struct {
+        const char* panel;
+        std::function<void()> open, close;
+    } panels[] = {
+        {"coin store", [&] { menu.OpenStore(); }, [&] { store.CloseStore(); }},
+        {"settings", [&] { menu.OpenSettingsScreen(); }, [&] { menu.CloseSettingsScreen(); }},
+        {"exit", [&] { menu.OpenExitScreen(); }, [&] { menu.CloseExitScreen(); }},
+    };
+    ASSERT_EQ(shown(), static_cast<long>(cards.size()));
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.panel);
+        p.open();
+        EXPECT_EQ(shown(), 0);
+        p.close();
+        EXPECT_EQ(shown(), static_cast<long>(cards.size()));
+    }
+}
+
 class FaderOverHouseAdsTest : public testing_support::EngineFixture {
 protected:
     FaderOverHouseAdsTest() : EngineFixture(GameAssets()) {
@@ -220,21 +265,29 @@ protected:
     }
 };
 
-// The fader hides a screen while it changes, the publisher's house ads on it included; only what the ad
-// networks' SDKs and the native dialogs lay over the game stays above it.
-TEST_F(FaderOverHouseAdsTest, EveryHouseAdViewDrawsUnderTheCover) {
+// The fader hides a screen while it changes, the publisher's house-ad cards on it included; only what the
+// ad networks' SDKs and the native dialogs lay over the game stays above it. A full-screen house ad is
+// one of those: like a network's it is the whole screen while it shows, so the network's banner strip
+// must not lie over it.
+TEST_F(FaderOverHouseAdsTest, HouseAdCardsDrawUnderTheCoverAndTheFullScreenOneOverTheBanner) {
     VantrelInteractive::Tavrik::GameManager::Instance();
     const auto* fader = VantrelInteractive::Tavrik::FadeSystem::Instance();
     ASSERT_NE(fader, nullptr);
     const int cover = fader->gameObject()->GetComponentInChildren<platform::Canvas>()->sortingOrder;
+    const int banner = platform::sdk::SandboxCreative::kSortingOrder - 1;
+    ASSERT_GT(banner, cover);
     for (const char* orientation : {" (Landscape)", " (Portrait)"}) {
         for (const char* kind : {"IconAd", "BannerAd", "InterstitialAd", "NativeAd", "VideoAd"}) {
             const auto view = platform::Resources::Load<platform::Template>(
                 std::string("VantrelInteractive/Coinvale/VantrelAds/Prefabs/") + kind + orientation);
             ASSERT_TRUE(view) << kind << orientation;
-            EXPECT_LT(platform::Object::Instantiate(*view)->GetComponent<platform::Canvas>()->sortingOrder,
-                      cover)
-                << kind << orientation;
+            const int order =
+                platform::Object::Instantiate(*view)->GetComponent<platform::Canvas>()->sortingOrder;
+            if (std::string_view(kind) == "InterstitialAd") {
+                EXPECT_GT(order, banner) << kind << orientation;
+            } else {
+                EXPECT_LT(order, cover) << kind << orientation;
+            }
         }
     }
 }

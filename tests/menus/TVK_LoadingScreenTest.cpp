@@ -57,9 +57,11 @@ TEST_F(LoadingTest, TheBarWaitsForTheDelayThenRisesAndTheSceneAppearsBehindTheCo
     EXPECT_GT(Fill(), 0.0f);
     EXPECT_EQ(Scene(), "LoadingScreen");
 
-    // The load is instant, yet the screen stays for the bar's rise and the second behind the cover.
+    // The load is instant, yet the screen stays for the rest of the bar's rise and the fader's cover:
+    // together about a second, and nothing held beyond them.
     const int frames = StepUntilScene("GamePlay", 10.0);
-    ASSERT_GT(frames, 60);
+    ASSERT_GT(frames, 30);
+    EXPECT_LT(frames, 90);
     EXPECT_FLOAT_EQ(Cover(), 1.0f) << "the gameplay scene comes in behind the cover";
     EXPECT_FALSE(Sound().Initialized) << "the music switch to the gameplay loop has begun";
     StepSeconds(1.5);

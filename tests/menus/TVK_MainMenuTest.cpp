@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "MenuScreenFixture.h"
@@ -13,9 +14,11 @@
 #include "platform/native/ApplicationExit.h"
 #include "platform/native/ShareSheet.h"
 #include "platform/native/StoreReview.h"
+#include "platform/native/Toast.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/object/GameObject.h"
 #include "platform/storage/Application.h"
+#include "platform/ui/UiSystem.h"
 
 namespace menus_testing {
 namespace {
@@ -175,6 +178,29 @@ TEST_F(MainMenuTest, ResetErasesTheProgressAndWritesAFreshSaveFileWhileTheMenuSt
     TVK_SaveSystem::LoadProgress();
     EXPECT_EQ(SaveData::Instance()->Coins, 0) << "the fresh record is what the file holds";
     EXPECT_EQ(SceneAfterFade(), "MainMenu");
+}
+
+// The reset button erases everything, so it asks first, as Exit and every purchase do: Cancel keeps the
+// progress, Reset erases it as above and a toast says it is done.
+TEST_F(MainMenuTest, TheResetButtonAsksFirstAndSaysWhenItIsDone) {
+    OpenMenu();
+    SaveData::Instance()->Coins = 340;
+    TVK_SaveSystem::SaveProgress();
+    for (const char* answer : {"Cancel", "Reset"}) {
+        SCOPED_TRACE(answer);
+        Menu().AskResetGame();
+        platform::Alert* question = platform::Alert::Top();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->title(), "Reset progress?");
+        EXPECT_EQ(question->buttons(), (std::vector<std::string>{"Reset", "Cancel"}));
+        EXPECT_EQ(SaveData::Instance()->Coins, 340) << "nothing is erased before the answer";
+        engine().Service<platform::UiSystem>().Click(*question->Button(answer));
+        Step();
+        EXPECT_EQ(platform::Alert::Top(), nullptr);
+    }
+    EXPECT_EQ(SaveData::Instance()->Coins, 0);
+    ASSERT_NE(platform::Toast::Current(), nullptr);
+    EXPECT_EQ(platform::Toast::Current()->message(), "Progress reset");
 }
 
 TEST_F(MainMenuTest, PanelsOpenAndCloseAndExitQuitsWithCodeZero) {

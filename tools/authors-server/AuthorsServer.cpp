@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 namespace authors_server {
 namespace {
@@ -65,12 +67,36 @@ std::string FileBytes(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-std::string ContentTypeOf(const std::filesystem::path& file) {
+const char* ContentTypeOf(const std::filesystem::path& file) {
+    static constexpr std::array<std::pair<std::string_view, const char*>, 10> kTypes = {{
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".webm", "video/webm"},
+        {".html", "text/html; charset=utf-8"},
+        {".js", "text/javascript; charset=utf-8"},
+        {".wasm", "application/wasm"},
+        {".css", "text/css; charset=utf-8"},
+        {".json", "application/json"},
+        {".data", "application/octet-stream"},
+    }};
     const std::string extension = file.extension().string();
-    if (extension == ".png") return "image/png";
-    if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
-    if (extension == ".webm") return "video/webm";
-    return "application/octet-stream";
+    const auto type = std::ranges::find(kTypes, extension, &std::pair<std::string_view, const char*>::first);
+    return type != kTypes.end() ? type->second : "application/octet-stream";
+}
+
+void ServeFile(const ServedFolder& folder, std::string_view link, httplib::Response& response) {
+    std::filesystem::path file;
+    switch (folder.Find(link, file)) {
+        case ServedFolder::Lookup::Outside:
+            response.status = 403;
+            return Refuse(response, "Forbidden");
+        case ServedFolder::Lookup::Missing:
+            response.status = 404;
+            return Refuse(response, "Not Found");
+        case ServedFolder::Lookup::Found:
+            response.set_content(FileBytes(file), ContentTypeOf(file));
+    }
 }
 
 }  // namespace
@@ -93,6 +119,10 @@ AuthorsServer::AuthorsServer(std::filesystem::path content, LogSink log)
     server_.Post("/vantrelads/scripts/fetchcpadurl.php", route(&AuthorsServer::FetchAdFiles));
     server_.Get(std::string(kAdsPrefix) + ".*", route(&AuthorsServer::ServeAdFile));
     server_.Get(kRegionPath, route(&AuthorsServer::ServeRegion));
+    server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        if (delay_.count() > 0) std::this_thread::sleep_for(delay_);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     // Logged before the reply goes out, not after: a client holding its reply can count on the line being
     // in the log already (the tests read the log as soon as their request completes).
     server_.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -187,18 +217,21 @@ void AuthorsServer::FetchAdFiles(const httplib::Request& request, httplib::Respo
 }
 
 void AuthorsServer::ServeAdFile(const httplib::Request& request, httplib::Response& response) const {
-    std::filesystem::path file;
-    switch (
-        content_.AdFile(std::string_view(request.path).substr(std::string_view(kAdsPrefix).size()), file)) {
-        case ContentFolder::FileLookup::Outside:
-            response.status = 403;
-            return Refuse(response, "Forbidden");
-        case ContentFolder::FileLookup::Missing:
-            response.status = 404;
-            return Refuse(response, "Not Found");
-        case ContentFolder::FileLookup::Found:
-            response.set_content(FileBytes(file), ContentTypeOf(file).c_str());
-    }
+    ServeFile(content_.ads(), std::string_view(request.path).substr(std::string_view(kAdsPrefix).size()),
+              response);
+}
+
+void AuthorsServer::ServeWeb(std::filesystem::path folder) {
+    // Last, so the sync's own paths keep their handlers.
+    server_.Get("/.*", [web = ServedFolder(std::move(folder))](const httplib::Request& request,
+                                                               httplib::Response& response) {
+        const std::string_view link = std::string_view(request.path).substr(1);
+        ServeFile(web, link.empty() ? "index.html" : link, response);
+    });
+}
+
+void AuthorsServer::DelayReplies(std::chrono::milliseconds delay) {
+    delay_ = delay;
 }
 
 void AuthorsServer::ServeRegion(const httplib::Request&, httplib::Response& response) const {

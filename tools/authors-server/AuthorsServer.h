@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -26,6 +27,12 @@ public:
     AuthorsServer(std::filesystem::path content, LogSink log);
     AuthorsServer(const AuthorsServer&) = delete;
     AuthorsServer& operator=(const AuthorsServer&) = delete;
+
+    /// Also serves a browser build's files from `folder` at "/" ("/" itself is its index.html), with the
+    /// same checks as the house-ad files and no folder listings. Call before Listen.
+    void ServeWeb(std::filesystem::path folder);
+    /// Holds every reply this long, as a slow network would (for runs on a real clock).
+    void DelayReplies(std::chrono::milliseconds delay);
 
     /// Binds and serves on its own thread; the bound port (0 takes a free one), or -1.
     int Listen(const std::string& host, int port) { return listener_.Listen(host, port); }
@@ -56,6 +63,7 @@ private:
     void WriteLogLine(const httplib::Request& request, const httplib::Response& response) const;
 
     ContentFolder content_;
+    std::chrono::milliseconds delay_{0};
     LogSink log_;
     httplib::Server server_;
     HttpListener listener_{server_};

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ServedFolder.h"
+
 namespace authors_server {
 
 /// The publisher's content on disk, read afresh on every request so an author's edit shows at once:
@@ -19,7 +21,8 @@ class ContentFolder {
 public:
     using Json = nlohmann::ordered_json;
 
-    explicit ContentFolder(std::filesystem::path root) : root_(std::move(root)) {}
+    explicit ContentFolder(std::filesystem::path root)
+        : root_(std::move(root)), files_(root_), ads_(root_, "ads") {}
 
     /// Whether `signature` is the account's credential (compared by digest, in constant time).
     bool SignatureMatches(std::string_view signature) const;
@@ -29,19 +32,25 @@ public:
     /// The region endpoint's reply text, none when the folder has no region.json.
     std::optional<std::string> RegionReply() const;
 
-    enum class FileLookup { Found, Missing, Outside };
-    /// The house-ad file at `link` below ads/: Outside when the path would leave that folder (by "..",
-    /// an absolute path, a backslash or a symbolic link), Missing when no regular file is there.
-    FileLookup AdFile(std::string_view link, std::filesystem::path& file) const;
+    using FileLookup = ServedFolder::Lookup;
+    /// The house-ad file at `link` below ads/, looked up as ServedFolder does: a linked ads/ folder that
+    /// leads out of the content folder serves nothing.
+    FileLookup AdFile(std::string_view link, std::filesystem::path& file) const {
+        return ads_.Find(link, file);
+    }
+    const ServedFolder& ads() const { return ads_; }
 
     const std::filesystem::path& root() const { return root_; }
     /// Whether account.json can be read: the folder is content at all.
     bool Readable(std::string& problem) const;
 
 private:
-    std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string* problem) const;
+    /// A JSON file named relative to the root, read only where it really lies inside the folder.
+    std::optional<Json> ReadJsonFile(std::string_view relative, std::string* problem) const;
 
     std::filesystem::path root_;
+    ServedFolder files_;
+    ServedFolder ads_;
 };
 
 }  // namespace authors_server

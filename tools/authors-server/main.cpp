@@ -1,5 +1,7 @@
-// authors-server [--help] [--version] [--content DIR] [--host ADDR] [--port N]: the publisher's server on
-// a content folder. The first line printed names the address it listens on; SIGINT or SIGTERM stop it.
+// authors-server [--help] [--version] [--content DIR] [--host ADDR] [--port N] [--delay-ms N] [--web DIR]:
+// the publisher's server on a content folder. The first line printed names the address it listens on; SIGINT
+// or SIGTERM stop it.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
@@ -16,6 +18,8 @@ struct Options {
     std::string content = "assets/server";
     std::string host = "127.0.0.1";
     int port = RICOCHET_LOCAL_SERVER_PORT;
+    int delayMs = 0;
+    std::string web;
 };
 
 /// The options, or none after printing the help, the version or why they are refused; `exitCode` is then
@@ -35,6 +39,15 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
         ->type_name("N")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535).description(""));
+    flags
+        .add_option("--delay-ms", options.delayMs,
+                    "Holds each reply this many milliseconds, as a slow network does")
+        ->type_name("N")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 60000).description(""));
+    flags.add_option("--web", options.web, "Also serves a browser build's files from this folder at /")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory.description(""));
     const auto outcome = parser.Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (outcome.run) return options;
     std::fputs(outcome.output.c_str(), outcome.exitCode == 0 ? stdout : stderr);
@@ -58,7 +71,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     const auto options = Parse(argc, argv, exitCode);
     if (!options) return exitCode;
-    const auto& [content, host, port] = *options;
+    const auto& [content, host, port, delayMs, web] = *options;
 
     authors_server::ContentFolder folder(content);
     std::string problem;
@@ -75,14 +88,16 @@ int main(int argc, char** argv) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
+    server.DelayReplies(std::chrono::milliseconds(delayMs));
+    if (!web.empty()) server.ServeWeb(web);
     if (server.Listen(host, port) < 0) {
         std::fprintf(stderr, "authors-server: cannot listen on %s port %d\n", host.c_str(), port);
         return 1;
     }
     {
         const std::lock_guard lock(output);
-        std::printf("authors-server: listening on %s, serving %s\n", server.Address().c_str(),
-                    content.c_str());
+        std::printf("authors-server: listening on %s, serving %s%s%s\n", server.Address().c_str(),
+                    content.c_str(), web.empty() ? "" : " and the page in ", web.c_str());
         std::fflush(stdout);
     }
     int received = 0;

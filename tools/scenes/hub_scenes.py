@@ -7,6 +7,7 @@ from menu_scenes import ABOVE_BANNER, CREAM, DEEP, NAVY, RED, TEAL, centred, fil
 STEEL = "#457B9D"
 GOLD = "#F4A261"
 DIM = "#0B132BB3"
+HOUSE_AD_COVER = {"type": "HouseAdCover"}
 
 
 def calls(*entries):
@@ -27,9 +28,10 @@ def canvas(id_, order=10, *components):
 
 
 def card(id_, parent, title, size, band=TEAL):
-    """A dimmed full-screen panel, hidden at first, with a titled card in its middle."""
+    """A dimmed full-screen panel, hidden at first, with a titled card in its middle; the house-ad cards
+    hide while it is open."""
     body = id_ + " Card"
-    return body, [obj(id_, parent, fill_parent(), image(DIM, raycast=True), active=False),
+    return body, [obj(id_, parent, fill_parent(), image(DIM, raycast=True), HOUSE_AD_COVER, active=False),
                   obj(body, id_, centred((0, 0), size), image(CREAM, raycast=True)),
                   obj(body + " Band", body, rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 10)), image(band)),
                   obj(body + " Title", body, rect((0, 1), (1, 1), (0.5, 1), (0, -28), (-40, 56)),
@@ -92,7 +94,7 @@ def store():
     objects = [
         canvas("Store", 50, {"type": "TVK_StoreManager", "fields": {"StorePanel": "Store Panel", "Coins": "Store Coins",
                                                                     "VirtualItems": items}}),
-        obj("Store Panel", "Store", fill_parent(), image("#0B132BD9", raycast=True), active=False),
+        obj("Store Panel", "Store", fill_parent(), image("#0B132BD9", raycast=True), HOUSE_AD_COVER, active=False),
         obj(body, "Store Panel", centred((0, 0), (620, 460)), image(CREAM, raycast=True)),
         obj("Store Card Band", body, rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 10)), image(GOLD)),
         obj("Store Card Title", body, rect((0, 1), (1, 1), (0.5, 1), (0, -28), (-40, 56)),
@@ -169,7 +171,7 @@ def main_menu():
         objects += labelled_button(id_, "Social Buttons", rect((0, 0), (0, 1), (0, 0.5), (k * 84, 0), (64, 0)), color,
                                    label, menu(operation), 24)
     objects += labelled_button("Reset Button", ui, rect((0, 1), (0, 1), (0, 1), (20, -20), (150, 48)), "#6C757D",
-                               "Reset progress", menu("ResetGame"), 16)
+                               "Reset progress", menu("AskResetGame"), 16)
     return objects + settings_screen(ui) + exit_screen(ui)
 
 

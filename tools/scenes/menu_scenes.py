@@ -139,7 +139,7 @@ def loading():
         obj("Loading Icon", "Loading Content", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -162), (96, 96)),
             image(TEAL, sprite="Showcase/Ring"), active=False),
         obj("Loading", None, {"type": "TVK_LoadingScreen", "fields": {
-            "DelayTime": 1.5, "LoadingType": "Bar", "PlacementName": "LoadingScreen",
+            "DelayTime": 0.5, "LoadingType": "Bar", "PlacementName": "LoadingScreen",
             "LoadingBar": "Loading Bar", "LoadingBarFill": "Loading Bar Fill", "LoadingIcon": "Loading Icon"}}),
     ]
     return objects

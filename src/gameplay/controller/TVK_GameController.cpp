@@ -268,6 +268,7 @@ void TVK_GameController::StartTimer(const LevelData& timed) {
         return;
     }
     SetActive(Interface.GameTimer, true);
+    if (Interface.TimerText) timerColor_ = Interface.TimerText->color;
     // The authored numbers are shown until the first tick (90 seconds show as 00:90).
     minutes = timed.Minutes;
     seconds = timed.Seconds;
@@ -326,6 +327,10 @@ void TVK_GameController::SetActive(const platform::Ref<platform::GameObject>& ob
 
 bool TVK_GameController::HasLevel() const {
     return currentLevel >= 1 && currentLevel <= static_cast<std::int32_t>(Levels.size());
+}
+
+bool TVK_GameController::IsTutorial() const {
+    return GameManager::Instance().CurrentGameMode == GameMode::LevelMode && currentLevel > PlayableLevels;
 }
 
 LevelData& TVK_GameController::CurrentLevelData() {

@@ -15,6 +15,7 @@
 #include "gameplay/controller/GamePlayUI.h"
 #include "gameplay/controller/LevelData.h"
 #include "gameplay/controller/PlayerAttributes.h"
+#include "platform/object/Color.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Coroutine.h"
@@ -190,6 +191,9 @@ private:
     void ShowBrief(const std::string& brief);
     void ShowControls(PlayerAttributes& player, bool shown);
     void ShowTimerText();
+    void ShowTimeLeft();
+    /// The level's full time again, shown in the timer's own colour.
+    void GiveTimeBack();
     void StartGamePlayMusic();
     void ShowEnemyCount();
     /// Leaves a panel the scene does not have alone.
@@ -199,6 +203,11 @@ private:
     platform::Routine ShowLossPanel();
     platform::Routine ShowWinPanel();
     platform::Routine ShowModeEnd(bool lost);
+    /// Until the revive offer is taken or has run out.
+    platform::Routine HoldForReviveOffer();
+    platform::Routine PlayOnWhenSeen();
+    /// A rewarded video's reward: full health, and a lost level revived.
+    void PlayOn();
     // The mediation library's part: ads, analytics milestones and the rewarded video.
     void ShowPlacementAds(const std::optional<AdPlacements>& placement, std::string_view name);
     void ShowPauseBanner();
@@ -206,6 +215,8 @@ private:
     void ReportSceneLoad();
     void ReportLevelOutcome(bool lost);
     bool IsReviveVideoAvailable();
+    /// A full-screen ad covers the game.
+    static bool IsGameCovered();
     void RunReviveCountdown();
     void Revive();
     void ButtonPressedSFX();
@@ -217,6 +228,8 @@ private:
 
     /// False when start-up found no level to play: the level's operations then do nothing.
     bool HasLevel() const;
+    /// The level past the playable ones, which the main menu's "How to play" opens.
+    bool IsTutorial() const;
     LevelData& CurrentLevelData();
     /// The level in play: the survival level in survival mode. Its time, items, spawn points, enemy count,
     /// objectives and rewards are the ones used, so a survival run is not ended, paid or shown as the
@@ -225,6 +238,7 @@ private:
 
     Outcome outcome_ = Outcome::Playing;
     platform::Coroutine endRoutine_;
+    platform::Color timerColor_;
 };
 
 }  // namespace VantrelInteractive::Tavrik

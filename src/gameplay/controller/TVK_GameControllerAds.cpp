@@ -5,6 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/Coinvale.h"
+#include "ads/FullScreenAdPause.h"
 #include "gameplay/controller/TVK_GameController.h"
 #include "platform/object/EnumNames.h"
 #include "project/SharedUtils.h"
@@ -55,6 +56,10 @@ void TVK_GameController::ReportLevelOutcome(bool lost) {
 bool TVK_GameController::IsReviveVideoAvailable() {
     Coinvale::Coinvale* mediation = Coinvale::Coinvale::Instance();
     return mediation != nullptr && mediation->IsRewardedVideoAvailable(RewardedPlacementName);
+}
+
+bool TVK_GameController::IsGameCovered() {
+    return Coinvale::FullScreenAdPause::Active();
 }
 
 void TVK_GameController::WatchVideo() {

@@ -104,8 +104,11 @@ void TVK_GameController::LoadNextLevel() {
     if (!BeginNavigation()) return;
     auto& game = GameManager::Instance();
     game.SessionStartScene = Scenes::LoadingScreen;
-    // A level past the playable ones (the tutorial) has no next level to go on to.
-    if (game.CurrentGameMode == GameMode::LevelMode && currentLevel < PlayableLevels) {
+    // A level past the playable ones is the tutorial, which the main menu opens: it has no next level,
+    // and its Next goes straight back to the menu.
+    if (IsTutorial()) {
+        FadeTo(platform::EnumName(Scenes::MainMenu));
+    } else if (game.CurrentGameMode == GameMode::LevelMode && currentLevel < PlayableLevels) {
         ++game.CurrentLevel;
         LoadTarget(NextScene);
     } else {

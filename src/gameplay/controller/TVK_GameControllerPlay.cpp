@@ -37,10 +37,9 @@ void TVK_GameController::GameTimer() {
     auto& game = GameManager::Instance();
     if (game.CurrentGameState == GameState::GamePaused || game.CurrentGameState == GameState::GameLoose)
         return;
-    if (LevelTime >= 0 && game.Objectives > 0) --LevelTime;
-    minutes = LevelTime / 60;
-    seconds = LevelTime % 60;
-    ShowTimerText();
+    // The count-down stops at 0: a level whose time has run out shows 00:00, never a negative time.
+    if (LevelTime > 0 && game.Objectives > 0) --LevelTime;
+    ShowTimeLeft();
     if (LevelTime == 0 && game.Objectives > 0) {
         // Surviving the time completes an objective; in a level the time is up.
         if (game.CurrentGameMode == GameMode::SurvivalMode) {
@@ -52,6 +51,18 @@ void TVK_GameController::GameTimer() {
         if (Interface.TimerText) Interface.TimerText->color = kTimerWarningColor;
         if (auto* sound = TVK_SFXController::Available()) sound->PlaySingleSFX(SoundType::CountDown);
     }
+}
+
+void TVK_GameController::ShowTimeLeft() {
+    minutes = LevelTime / 60;
+    seconds = LevelTime % 60;
+    ShowTimerText();
+}
+
+void TVK_GameController::GiveTimeBack() {
+    LevelTime = PlayingLevel().FullTime();
+    ShowTimeLeft();
+    if (Interface.TimerText) Interface.TimerText->color = timerColor_;
 }
 
 void TVK_GameController::IncreaseTime() {
@@ -141,9 +152,23 @@ platform::Routine TVK_GameController::ShowLossPanel() {
     revivetimer = revivable;
     SetActive(Interface.RewardedVidoePanel, revivable);
     SetActive(Interface.LevelFailed, !revivable);
-    if (!revivable) ReportLevelOutcome(true);
+    if (revivable) {
+        co_await HoldForReviveOffer();
+    } else {
+        ReportLevelOutcome(true);
+    }
     co_await WaitForSeconds{1.0f};
     ShowPlacementAds(levelFailPlacement, "LevelFailed");
+}
+
+// No ad starts over the offer: a player who meets an ad there comes back to an offer run out unseen. The
+// level holds still while the player decides; the loss ad follows the "Level failed" panel once the offer
+// has run out, as it does after a loss without one, and a revive (which stops this routine) shows none.
+platform::Routine TVK_GameController::HoldForReviveOffer() {
+    const float scale = platform::Time::timeScale();
+    platform::Time::SetTimeScale(TVKSettings::GetPauseTimeScale());
+    co_await platform::WaitUntil{[this] { return !revivetimer; }};
+    platform::Time::SetTimeScale(scale);
 }
 
 platform::Routine TVK_GameController::ShowWinPanel() {
@@ -152,7 +177,8 @@ platform::Routine TVK_GameController::ShowWinPanel() {
     SetActive(currentLevel == PlayableLevels ? Interface.GameComplete : Interface.LevelComplete, true);
     ReportLevelOutcome(false);
     co_await WaitForSeconds{1.0f};
-    ShowPlacementAds(levelWinPlacement, "LevelComplete");
+    // The tutorial teaches the game; an ad at its end would be the first thing a new player is shown.
+    if (!IsTutorial()) ShowPlacementAds(levelWinPlacement, "LevelComplete");
 }
 
 platform::Routine TVK_GameController::ShowModeEnd(bool lost) {
@@ -224,7 +250,8 @@ void TVK_GameController::Update() {
 }
 
 void TVK_GameController::RunReviveCountdown() {
-    if (timer <= kReviveCountdownDelay || !revivetimer || !revivebtnfill) return;
+    // An ad over the game (the revive video itself, or any other) holds the offer where it is.
+    if (timer <= kReviveCountdownDelay || !revivetimer || !revivebtnfill || IsGameCovered()) return;
     // One step per frame whatever its length: the offer lasts a fixed number of frames.
     if (revivebtnfill->fillAmount > 0.0f) revivebtnfill->fillAmount -= kReviveFillStep;
     if (revivebtnfill->fillAmount < kReviveFillEnd) {
@@ -234,26 +261,43 @@ void TVK_GameController::RunReviveCountdown() {
     }
 }
 
+// The offer is settled at once, so the loss's end routine shows no ad after it. The reward itself waits
+// for the game to be seen again: a video's end card may stay up a while after the reward, and a level
+// that played on under it would let the guard shoot the revived player before the player sees the game.
 void TVK_GameController::RewardedVideoCompleted(Shared::PlacementNames /*placementname*/) {
-    if (Interface.PlayerHealth) Interface.PlayerHealth->fillAmount = 1.0f;
     SetActive(Interface.RewardedVidoePanel, false);
     revivetimer = false;
+    if (outcome_ == Outcome::Lost && endRoutine_) StopCoroutine(endRoutine_);
+    endRoutine_ = {};
+    if (IsGameCovered()) {
+        StartCoroutine(PlayOnWhenSeen());
+    } else {
+        PlayOn();
+    }
+}
+
+platform::Routine TVK_GameController::PlayOnWhenSeen() {
+    co_await platform::WaitUntil{[] { return !IsGameCovered(); }};
+    PlayOn();
+}
+
+void TVK_GameController::PlayOn() {
+    if (Interface.PlayerHealth) Interface.PlayerHealth->fillAmount = 1.0f;
     if (outcome_ == Outcome::Lost) Revive();
     platform::Time::SetTimeScale(TVKSettings::GetDefaultTimeScale());
 }
 
 void TVK_GameController::Revive() {
-    // A revived level plays on: the loss's panels and end routine go, the count-down runs again. A
-    // survival run's end routine has shown its end panel by now too. The next loss's offer counts down
-    // from full again.
-    if (endRoutine_) StopCoroutine(endRoutine_);
-    endRoutine_ = {};
+    // A revived level plays on: the loss's panels go, the count-down runs again. A survival run's end
+    // routine has shown its end panel by now too. The next loss's offer counts down from full again.
     for (const auto* panel :
          {&Interface.LevelFailed, &Interface.ReasonPanel, &Interface.RewardsPanel, &Interface.GameComplete})
         SetActive(*panel, false);
     if (revivebtnfill) revivebtnfill->fillAmount = 1.0f;
     outcome_ = Outcome::Playing;
     GameManager::Instance().CurrentGameState = GameState::GameResumed;
+    // A level revived after its time ran out gets its full time back, and can run out of it again.
+    if (LevelTime <= 0) GiveTimeBack();
     if (PlayingLevel().EnableTimer) InvokeRepeating(&TVK_GameController::GameTimer, 1.0f, 1.0f);
     if (auto* sound = TVK_SFXController::Available()) sound->PlayMusicLoop(SoundType::GamePlayMusic);
 }

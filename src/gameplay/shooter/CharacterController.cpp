@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/ProcessState.h"
+#include "gameplay/shooter/EnemyKill.h"
 #include "gameplay/shooter/LaserControl.h"
 #include "gameplay/shooter/PlayerAnimation.h"
 #include "menus/TVK_SFXController.h"
@@ -20,6 +21,10 @@ using VantrelInteractive::Tavrik::SoundType;
 using VantrelInteractive::Tavrik::TVK_SFXController;
 
 namespace {
+
+static_assert(CharacterController::kFlashSeconds + CharacterController::kAfterFlashSeconds <=
+                  EnemyKill::kShotSeconds,
+              "a struck body lets rays through only once the shot that struck it is over");
 
 Ref<CharacterController>& LatestControl() {
     return VantrelInteractive::ProcessState<Ref<CharacterController>>();

@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/object/LayerMask.h"
 
 namespace Ricochet {
 
@@ -26,7 +27,9 @@ void EnemyKill::Strike(GameObject& enemy) {
 }
 
 Routine EnemyKill::RemoveLater(Ref<GameObject> enemy) {
-    co_await WaitForSeconds{kRemovalDelay};
+    co_await WaitForSeconds{kShotSeconds};
+    if (enemy) enemy->SetLayer(LayerMask::kIgnore);
+    co_await WaitForSeconds{kRemovalDelay - kShotSeconds};
     WaitforEnemyDestroy(enemy.Get());
 }
 

@@ -1,6 +1,12 @@
 #include "gameplay/shooter/GameTutorial.h"
 
+#include <glm/geometric.hpp>
+
 #include "core/GameManager.h"
+#include "gameplay/controller/TVK_GameController.h"
+#include "gameplay/shooter/CharacterController.h"
+#include "gameplay/shooter/LaserControl.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "project/TVKSettings.h"
@@ -8,12 +14,41 @@
 namespace Ricochet {
 
 using VantrelInteractive::Tavrik::GameManager;
+using VantrelInteractive::Tavrik::GameState;
+using VantrelInteractive::Tavrik::TVK_GameController;
 using VantrelInteractive::Tavrik::TVKSettings;
+
+namespace {
+
+// A walk counts once the character has gone this far and stopped.
+constexpr float kWalkedMetres = 1.0f;
+
+// The level's main character: the scene holds every character's control, the unused ones inactive.
+const CharacterController* Player() {
+    const TVK_GameController* level = TVK_GameController::Instance();
+    return level != nullptr && level->MainPlayer ? level->MainPlayer->GetComponent<CharacterController>()
+                                                 : nullptr;
+}
+
+glm::vec3 PlayerPosition() {
+    const CharacterController* player = Player();
+    return player != nullptr ? player->transform().position() : glm::vec3(0.0f);
+}
+
+}  // namespace
 
 GameTutorial::GameTutorial() : TimeScale(TVKSettings::GetDefaultTimeScale()) {}
 
 void GameTutorial::Start() {
     Initialize();
+    StartCoroutine(AfterBrief());
+}
+
+// The level's brief pauses the game; a card over it would stack two panels, and the first card's time
+// scale would run the level under the brief.
+platform::Routine GameTutorial::AfterBrief() {
+    co_await platform::WaitUntil{
+        [] { return GameManager::Instance().CurrentGameState != GameState::GamePaused; }};
     QueueInstruction();
 }
 
@@ -34,12 +69,48 @@ void GameTutorial::QueueInstruction() {
     platform::Time::SetTimeScale(TVKSettings::GetDefaultTimeScale());
     ResetParents();
     if (TutorialPanel) TutorialPanel->SetActive(false);
+    StartCoroutine(AfterAction());
+}
+
+platform::Routine GameTutorial::AfterAction() {
+    const TutorialAction action = PendingAction();
+    const glm::vec3 from = PlayerPosition();
+    if (action != TutorialAction::None)
+        co_await platform::WaitUntil{[action, from] { return Done(action, from); }};
     if (count != static_cast<std::int32_t>(Instructions.size())) {
         ++count;
-        StartCoroutine(ShowNextInstruction());
+        co_await ShowNextInstruction();
     } else {
         GameManager::Instance().ObjectiveComplete();
     }
+}
+
+TutorialAction GameTutorial::PendingAction() const {
+    for (const Tutorial& card : Instructions) {
+        if (card.QueueID == count) return card.WaitFor;
+    }
+    return TutorialAction::None;
+}
+
+// A gun raised or a shot fired while the card still showed counts too: the card lifts the very control.
+bool GameTutorial::Done(TutorialAction action, glm::vec3 from) {
+    const CharacterController* player = Player();
+    if (player == nullptr) return true;
+    switch (action) {
+        case TutorialAction::Walk: {
+            const platform::NavMeshAgent* agent = player->agent.Get();
+            const bool stopped = agent == nullptr || (!agent->pathPending() &&
+                                                      agent->remainingDistance() <= agent->stoppingDistance);
+            return stopped && glm::distance(player->transform().position(), from) >= kWalkedMetres;
+        }
+        case TutorialAction::Aim:
+            return player->canShoot;
+        case TutorialAction::Fire:
+            return player->lasercontroller && player->lasercontroller->fire;
+        case TutorialAction::None:
+            break;
+    }
+    return true;
 }
 
 void GameTutorial::SpecifyIndex() {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "gameplay/shooter/TutorialAction.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -11,9 +14,11 @@
 
 namespace Ricochet {
 
-/// A tutorial level's instruction cards, shown one after the other: while a card shows, the object it
-/// explains is lifted onto the tutorial panel above its backdrop and the game runs at the tutorial's time
-/// scale. Dismissing the last card completes one objective of the level.
+/// A tutorial level's instruction cards, shown one after the other once the level's brief is closed:
+/// while a card shows, the object it explains is lifted onto the tutorial panel above its backdrop and the
+/// game runs at the tutorial's time scale. A card may ask for an action (walk, raise the gun, fire): the
+/// next card, or after the last one the objective, waits until the player has done it. The last card
+/// completes one objective of the level.
 class GameTutorial final : public platform::Component {
 public:
     /// One card.
@@ -26,12 +31,15 @@ public:
         platform::Ref<platform::Transform> TargetObject;
         /// The target's own parent, recorded when the tutorial starts.
         platform::Ref<platform::Transform> ParentCache;
+        /// What the player does after dismissing the card before the tutorial goes on.
+        TutorialAction WaitFor = TutorialAction::None;
 
         template <class V>
         void Fields(V& v) {
             v("QueueID", QueueID);
             v("Instruction", Instruction);
             v("TargetObject", TargetObject);
+            v("WaitFor", WaitFor);
         }
     };
 
@@ -57,14 +65,21 @@ public:
 
     void Start() override;
 
-    /// The next card after the delay, or, once the last was dismissed, the objective complete.
+    /// The next card after the dismissed card's action and the delay, or, once the last was dismissed
+    /// and its action done, the objective complete.
     void QueueInstruction();
     /// Numbers the cards in list order.
     void SpecifyIndex();
 
 private:
     void Initialize();
+    platform::Routine AfterBrief();
+    platform::Routine AfterAction();
     platform::Routine ShowNextInstruction();
+    /// The action asked for by the card shown last; None before the first card.
+    TutorialAction PendingAction() const;
+    /// Whether the player has done `action` since `from` was the player's position.
+    static bool Done(TutorialAction action, glm::vec3 from);
     void ResetParents();
 };
 

@@ -22,7 +22,7 @@ void Gun::Update() {
     const Transform& muzzle = m_muzzle->transform();
     m_aimLines = 0;
     m_aimLine->SetPositionCount(2);
-    NewAimLine({muzzle.position(), glm::normalize(muzzle.forward())});
+    NewAimLine({muzzle.position(), LaserControl::LevelHeading(muzzle)});
     m_aimLine->SetPosition(0, muzzle.position());
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <glm/geometric.hpp>
+
 #include "gameplay/shooter/EnemyKill.h"
 #include "platform/object/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -16,7 +18,14 @@ void LaserControl::Start() {
 }
 
 void LaserControl::Update() {
-    if (gunTransfrom) Reflection(gunTransfrom->position(), gunTransfrom->forward());
+    if (gunTransfrom) Reflection(gunTransfrom->position(), LevelHeading(*gunTransfrom));
+}
+
+glm::vec3 LaserControl::LevelHeading(const Transform& gun) {
+    const glm::vec3 forward = gun.forward();
+    const glm::vec3 flat{forward.x, 0.0f, forward.z};
+    const float length = glm::length(flat);
+    return length > 1e-3f ? flat / length : forward;
 }
 
 // The cases are tried in this order and a tag is an exact string: a dying enemy is "Untagged" and so

@@ -46,6 +46,9 @@ public:
     void Start() override;
     void Update() override;
     void Reflection(glm::vec3 position, glm::vec3 direction);
+    /// Where a gun points across the level: its forward axis laid flat. The recoil of a shot tips the gun
+    /// up; the shot still runs where the player aimed it, below the walls' tops and into the enemies.
+    static glm::vec3 LevelHeading(const platform::Transform& gun);
     /// Sets the line's look; an index the scene gave no colour for leaves it as it is.
     void UseMaterial(std::size_t index);
 

@@ -20,6 +20,9 @@ constexpr const char* kFloorColour = "#E8C898";
 constexpr const char* kWallColour = "#F2E8D5";
 constexpr const char* kBoxColour = "#C98B55";
 constexpr const char* kPanelColour = "#B8763F";
+constexpr const char* kOutsideColour = "#55655A";
+/// Ground round the arena, out to where no framing of a level reaches: the view is never empty sky.
+constexpr float kOutsideSide = 600.0f;
 constexpr float kBoxSide = 1.4f;
 constexpr float kPanelLength = 2.4f;
 constexpr float kPanelThickness = 0.4f;
@@ -82,6 +85,14 @@ void LevelBuilder::Floor(const LevelMap& map, Transform& root) {
                          static_cast<float>(map.height()) * kCell};
     GameObject* floor = Block(root, "Floor", "Untagged", {0.0f, -0.5f, 0.0f}, size, kFloorColour);
     floor->AddComponent<NavMeshArea>()->area = NavigationArea::Walkable;
+    // Only seen, never touched: a tap beyond the walls meets nothing, and the navigation mesh ignores it.
+    GameObject* outside = GameObject::Create("Outside");
+    outside->transform().SetParent(&root, false);
+    outside->transform().SetLocalPosition({0.0f, -0.6f, 0.0f});
+    outside->transform().SetLocalScale({kOutsideSide, 1.0f, kOutsideSide});
+    auto* look = outside->AddComponent<MeshRenderer>();
+    look->SetMesh("Box");
+    look->SetColor(*Color::FromHex(kOutsideColour));
 }
 
 void LevelBuilder::Walls(const LevelMap& map, Transform& root) {

@@ -1,11 +1,11 @@
 #include "gameplay/shooter/RegisterShooterComponents.h"
 
 #include "gameplay/shooter/AICharacterControl.h"
+#include "gameplay/shooter/ArenaCamera.h"
 #include "gameplay/shooter/CharacterController.h"
 #include "gameplay/shooter/CharacterPose.h"
 #include "gameplay/shooter/EnemyAI.h"
 #include "gameplay/shooter/EnemyCollisionDetection.h"
-#include "gameplay/shooter/FollowCamera.h"
 #include "gameplay/shooter/GameTutorial.h"
 #include "gameplay/shooter/Gun.h"
 #include "gameplay/shooter/LaserControl.h"
@@ -39,7 +39,7 @@ void RegisterShooterComponents(platform::ComponentRegistry& registry) {
     registry.Register<EnemyCollisionDetection>("EnemyCollisionDetection");
     registry.Register<CharacterPose>("CharacterPose");
     registry.Register<LaserGlow>("LaserGlow");
-    registry.Register<FollowCamera>("FollowCamera");
+    registry.Register<ArenaCamera>("ArenaCamera");
     registry.Register<LevelMapLoader>("LevelMapLoader");
 }
 

@@ -65,26 +65,27 @@ std::size_t WebTransfer::OnBody(char* data, std::size_t size, std::size_t count,
 std::size_t WebTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<WebTransfer*>(self);
     const std::size_t bytes = size * count;
-    std::string_view line(data, bytes);
+    const std::string_view line(data, bytes);
     // Each hop of a redirect starts with its own status line; the last one is the reply's.
-    if (line.starts_with("HTTP/")) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-        transfer.statusLine_ = line;
-        transfer.received.clear();
-    }
+    if (line.starts_with("HTTP/")) transfer.received.clear();
+    transfer.framing_.Read(line);
     return bytes;
 }
 
 void WebTransfer::Finish(CURLcode code) {
     done = true;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    if (code != CURLE_OK) {
-        error = TransportError(code);
+    // Judged by the headers, not only by curl's word, so that every backend refuses a cut reply alike
+    // and says the same about it.
+    const std::string cut = framing_.Incomplete(received.size(), code == CURLE_OK);
+    if (code != CURLE_OK || !cut.empty()) {
+        error = (code == CURLE_OK || code == CURLE_PARTIAL_FILE) && !cut.empty() ? cut : TransportError(code);
         received.clear();
         return;
     }
     if (status >= 400) {
-        error = statusLine_.empty() ? "HTTP status " + std::to_string(status) : statusLine_;
+        const std::string& statusLine = framing_.statusLine();
+        error = statusLine.empty() ? "HTTP status " + std::to_string(status) : statusLine;
         return;
     }
     if (downloadFile) StoreDownload();

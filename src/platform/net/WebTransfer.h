@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/ReplyFraming.h"
 #include "platform/time/Coroutine.h"
 
 namespace platform {
@@ -31,8 +32,8 @@ public:
 
     /// A configured curl handle, or nullptr when curl refuses one (then the transfer is finished).
     CURL* Open();
-    /// Settles the outcome from curl's result: transport errors, error statuses, the size limit and the
-    /// download file all end here.
+    /// Settles the outcome from curl's result: transport errors, a reply cut short of what its headers
+    /// announced, error statuses, the size limit and the download file all end here.
     void Finish(CURLcode code);
     /// Ends a transfer that will never complete, with `reason` as its error text.
     void Cancel(std::string reason);
@@ -71,7 +72,7 @@ private:
     std::string TransportError(CURLcode code) const;
     void StoreDownload();
 
-    std::string statusLine_;
+    ReplyFraming framing_;
     bool overLimit_ = false;
     char curlError_[CURL_ERROR_SIZE] = {};
 };

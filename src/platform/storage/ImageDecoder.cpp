@@ -134,4 +134,10 @@ std::optional<Image> ImageDecoder::Decode(std::span<const std::byte> bytes) {
     return Report(DecodeAny(bytes), "image data of " + std::to_string(bytes.size()) + " bytes");
 }
 
+std::optional<Image> ImageDecoder::Decode(std::span<const std::byte> bytes, std::string& failure) {
+    Decoded decoded = DecodeAny(bytes);
+    if (!decoded.image) failure = std::move(decoded.failure);
+    return std::move(decoded.image);
+}
+
 }  // namespace platform

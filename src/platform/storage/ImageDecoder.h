@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/storage/Image.h"
 
@@ -22,6 +23,9 @@ public:
 
     static std::optional<Image> DecodeFile(const std::filesystem::path& path);
     static std::optional<Image> Decode(std::span<const std::byte> bytes);
+    /// As `Decode`, for a caller that reports the failure itself: its reason goes to `failure`, not to
+    /// the log.
+    static std::optional<Image> Decode(std::span<const std::byte> bytes, std::string& failure);
 };
 
 }  // namespace platform

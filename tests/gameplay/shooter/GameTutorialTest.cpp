@@ -121,3 +121,18 @@ TEST_F(GameTutorialTest, AFrozenCardStillLetsTheNextDelayRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial level opens on its brief, which pauses the game: the first card would stack on it.
+TEST_F(GameTutorialTest, TheFirstCardWaitsForTheBriefToClose) {
+    GameManager::Instance().CurrentGameState = VantrelInteractive::Tavrik::GameState::GamePaused;
+    StartTutorial({1});
+    StepSeconds(3.0);
+    EXPECT_FALSE(Shown("Panel"));
+    GameManager::Instance().CurrentGameState = VantrelInteractive::Tavrik::GameState::GameResumed;
+    StepSeconds(1.05);
+    EXPECT_TRUE(Shown("Card1"));
+}
+
+}  // namespace

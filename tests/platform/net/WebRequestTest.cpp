@@ -271,6 +271,7 @@ TEST_F(WebRequestTest, TheEngineShuttingDownAbortsWhatIsInFlight) {
 
 TEST_F(WebRequestTest, ADownloadLandsWholeOrNotAtAll) {
     const std::string payload(1 << 20, 'x');
+    const std::size_t half = payload.size() / 2;
     server.Get("/whole", [&](const httplib::Request&, httplib::Response& response) {
         response.set_content(payload, "application/octet-stream");
     });
@@ -278,11 +279,28 @@ TEST_F(WebRequestTest, ADownloadLandsWholeOrNotAtAll) {
         response.set_content_provider(payload.size(), "application/octet-stream",
                                       [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                           // Half the promised length, then the connection drops.
-                                          if (offset >= payload.size() / 2) return false;
-                                          sink.write(payload.data(), payload.size() / 2);
+                                          if (offset >= half) return false;
+                                          sink.write(payload.data(), half);
                                           return true;
                                       });
     });
+    // Chunks carry the body's end themselves: a connection that drops before the last one cuts it too.
+    const auto chunked = [&](bool finish) {
+        return [&, finish](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [&, finish](std::size_t offset, httplib::DataSink& sink) {
+                                                      if (offset >= payload.size()) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      if (offset > 0 && !finish) return false;
+                                                      sink.write(payload.data() + offset, half);
+                                                      return true;
+                                                  });
+        };
+    };
+    server.Get("/chunked", chunked(true));
+    server.Get("/chunked-cut", chunked(false));
     server.Get("/gone", [](const httplib::Request&, httplib::Response& response) { response.status = 410; });
     Listen();
     const auto folder = dataDir() / "ads";
@@ -291,19 +309,25 @@ TEST_F(WebRequestTest, ADownloadLandsWholeOrNotAtAll) {
 
     struct Case {
         const char* path;
-        bool lands;
+        const char* error;  // empty: the file lands
     };
-    for (const Case c : {Case{"/cut", false}, Case{"/gone", false}, Case{"/whole", true}}) {
+    for (const Case c : {Case{"/cut", "the reply ended after 524288 of the 1048576 bytes announced"},
+                         Case{"/chunked-cut", "the reply ended after 524288 bytes, before its last chunk"},
+                         Case{"/gone", "HTTP/1.1 410 Gone"}, Case{"/chunked", ""}, Case{"/whole", ""}}) {
         SCOPED_TRACE(c.path);
+        std::filesystem::remove(target);
         WebRequest request = WebRequest::Get(Url(c.path));
         request.SetDownloadFile(target);
         Complete(request);
 
-        EXPECT_EQ(request.error().empty(), c.lands) << request.error();
+        const bool lands = std::string_view(c.error).empty();
+        EXPECT_EQ(request.error(), c.error);
         EXPECT_EQ(FolderNames(folder),
-                  c.lands ? std::vector<std::string>{"video.webm"} : std::vector<std::string>{});
+                  lands ? std::vector<std::string>{"video.webm"} : std::vector<std::string>{});
+        if (lands) {
+            EXPECT_EQ(ReadFile(target), payload);
+        }
     }
-    EXPECT_EQ(ReadFile(target), payload);
 }
 
 TEST_F(WebRequestTest, ABodyAboveTheLimitEndsTheRequest) {

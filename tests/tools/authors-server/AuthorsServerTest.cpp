@@ -185,6 +185,29 @@ TEST_F(AuthorsServerTest, AFilePathLeavingTheAdsFolderIsRefused) {
     }
 }
 
+TEST_F(AuthorsServerTest, AContentFolderLinkedOutOfTheContentServesNothingFromThere) {
+    // The whole ads folder, and the region reply, linked to a folder beside the content.
+    const auto outside = dataDir() / "outside";
+    std::filesystem::create_directories(outside / "2001");
+    std::ofstream(outside / "hostname") << "not for clients";
+    std::ofstream(outside / "2001" / "icon.png") << "not for clients";
+    std::filesystem::remove_all(content / "ads");
+    std::filesystem::create_directory_symlink(outside, content / "ads");
+    std::filesystem::remove(content / "region.json");
+    std::filesystem::create_symlink(outside / "hostname", content / "region.json");
+
+    for (const char* path :
+         {"/vantrelads/ads/hostname", "/vantrelads/ads/2001/icon.png", "/vantrelads/ads/none"}) {
+        SCOPED_TRACE(path);
+        auto request = Get(path);
+        EXPECT_EQ(request.responseCode(), 403);
+        EXPECT_EQ(request.text(), "Forbidden");
+    }
+    auto region = Get("/region");
+    EXPECT_EQ(region.responseCode(), 404);
+    EXPECT_EQ(region.text().find("not for clients"), std::string::npos);
+}
+
 TEST_F(AuthorsServerTest, NetworkRecordsComeBySequenceThenSortIndex) {
     WriteContent("projects/1001.json", R"({"Brand": "Tundravox", "Platforms": ["Google"], "Networks": [
         {"Network": "B", "SortIndex": 1, "NetworkListId": 9},

@@ -90,9 +90,10 @@ TEST_F(ServerProgramTest, BadFlagsAndAFolderWithoutContentAreRefused) {
         int exitCode;
     };
     const Case cases[] = {
-        {{"--port", "70000"}, 2}, {{"--port", "eighty"}, 2},
-        {{"--bogus", "1"}, 2},    {{"--content"}, 2},
-        {{"--port", "-1"}, 2},    {{"--content", dataDir().string(), "--port", "0"}, 1},
+        {{"--port", "70000"}, 2},  {{"--port", "eighty"}, 2},
+        {{"--bogus", "1"}, 2},     {{"--content"}, 2},
+        {{"--port", "-1"}, 2},     {{"--content", dataDir().string(), "--port", "0"}, 1},
+        {{"--delay-ms", "-5"}, 2}, {{"--web", (dataDir() / "no-such-folder").string()}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
@@ -110,7 +111,9 @@ TEST_F(ServerProgramTest, HelpAndVersionAnswerWithoutServing) {
     std::string usage;
     for (int i = 0; i < 4 && usage.empty(); ++i)  // below the description
         if (std::string line = help.FirstLine(); line.starts_with("usage: ")) usage = line;
-    EXPECT_EQ(usage, "usage: authors-server [--help] [--version] [--content DIR] [--host ADDR] [--port N]");
+    EXPECT_EQ(
+        usage,
+        "usage: authors-server [--help] [--version] [--content DIR] [--host ADDR] [--port N] [--delay-ms N]");
     EXPECT_EQ(help.Wait(), 0);
 }
 

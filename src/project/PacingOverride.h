@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ads/settings/AdPacing.h"
+#include "project/AdPacing.h"
 
 namespace VantrelInteractive::Coinvale {
 
