@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ads/PacingVerdict.h"
+#include "ads/settings/AdPacing.h"
 #include "core/PlacementNames.h"
-#include "project/AdPacing.h"
 
 namespace VantrelInteractive::Coinvale {
 

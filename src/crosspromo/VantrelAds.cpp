@@ -10,7 +10,9 @@
 #include "crosspromo/VantrelAdsIcon.h"
 #include "crosspromo/VantrelAdsInterstitial.h"
 #include "crosspromo/VantrelAdsNative.h"
+#if RICOCHET_HAS_VIDEO
 #include "crosspromo/VantrelAdsVideo.h"
+#endif
 #include "platform/log/Log.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/net/WebForm.h"
@@ -168,6 +170,10 @@ void VantrelAds::CleanExtraAds() const {
 
 platform::Routine VantrelAds::DownloadAds() {
     for (const CrossPromoURL& record : std::vector(crossPromoURLs)) {
+#if !RICOCHET_HAS_VIDEO
+        // Never shown in a build without a video player, so never fetched.
+        if (record.AdType == static_cast<std::int32_t>(AdTypes::VIDEO)) continue;
+#endif
         const auto target = LocalPath(record);
         if (platform::FileSystem::Exists(target)) {
             // A file kept from an earlier start is checked as well: one spoilt since, or kept by a build that
@@ -356,6 +362,15 @@ void VantrelAds::ShowVideoWithPosition(float PosX, float PosY) {
 }
 
 void VantrelAds::ShowVideoAt(std::optional<glm::vec2> position) {
+#if !RICOCHET_HAS_VIDEO
+    // The browser build has no video player: the other house-ad kinds stand in.
+    static bool told = false;
+    if (!told)
+        platform::Log::Info(
+            "VantrelAds: video house ads are not offered here: this build has no video player");
+    told = true;
+    (void)position;
+#else
     SelectNextAd(AdTypes::VIDEO, currentVideo);
     const CrossPromoURL* record = Current(AdTypes::VIDEO, currentVideo);
     if (record == nullptr) return;
@@ -370,6 +385,7 @@ void VantrelAds::ShowVideoAt(std::optional<glm::vec2> position) {
         view->CreateAdWithPosition(position->x, position->y, path, record->Name, record->DownloadLink);
     else
         view->CreateAd(path, record->Name, record->DownloadLink);
+#endif
 }
 
 void VantrelAds::DestroyAd(AdTypes adType) {
@@ -385,8 +401,10 @@ void VantrelAds::DestroyAd(AdTypes adType) {
             return destroyAll(FindObjectsOfType<VantrelAdsInterstitial>(true));
         case AdTypes::NATIVE:
             return destroyAll(FindObjectsOfType<VantrelAdsNative>(true));
+#if RICOCHET_HAS_VIDEO
         case AdTypes::VIDEO:
             return destroyAll(FindObjectsOfType<VantrelAdsVideo>(true));
+#endif
         default:
             return;
     }
