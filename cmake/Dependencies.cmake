@@ -1,5 +1,19 @@
 # Every dependency comes from Debian's packages (scripts/bootstrap installs them).
 # Imported targets are GLOBAL so any folder of the tree can link them.
+
+# Recast/Detour ship neither pkg-config nor a CMake package.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
+add_library(recastnavigation INTERFACE IMPORTED GLOBAL)
+foreach(lib Recast Detour DetourCrowd)
+  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
+  target_link_libraries(recastnavigation INTERFACE ${RECAST_${lib}_LIBRARY})
+endforeach()
+target_include_directories(recastnavigation INTERFACE ${RECAST_INCLUDE_DIR})
+
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
@@ -24,15 +38,6 @@ pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET GLOBAL vorbisfile)
 
 # FFmpeg's libraries are C: their headers are included inside extern "C".
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET GLOBAL libavformat libavcodec libswscale libswresample libavutil)
-
-# Recast/Detour ship neither pkg-config nor a CMake package.
-find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
-add_library(recastnavigation INTERFACE IMPORTED GLOBAL)
-foreach(lib Recast Detour DetourCrowd)
-  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
-  target_link_libraries(recastnavigation INTERFACE ${RECAST_${lib}_LIBRARY})
-endforeach()
-target_include_directories(recastnavigation INTERFACE ${RECAST_INCLUDE_DIR})
 
 if(RICOCHET_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)

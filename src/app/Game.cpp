@@ -40,7 +40,9 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
+#if RICOCHET_HAS_VIDEO
 #include "platform/video/VideoComponents.h"
+#endif
 #include "project/sync/RegisterSyncComponents.h"
 #include "showcase/ShowcaseComponents.h"
 
@@ -84,7 +86,9 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterAudioComponents(registry);
     RegisterUiComponents(registry);
+#if RICOCHET_HAS_VIDEO
     RegisterVideoComponents(registry);
+#endif
     VantrelInteractive::RegisterKitComponents(registry);
     VantrelInteractive::RegisterCrossPromoComponents(registry);
     VantrelInteractive::RegisterAdsComponents(registry);

@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
@@ -23,32 +27,20 @@ using namespace platform;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double kMaxFrameRate = 60.0;
 
-double Seconds(Clock::duration duration) {
+double Seconds(WindowedRun::Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
 }  // namespace
 
-/// What the closing line reports: the work of a frame, without the wait for the frame rate cap.
-struct WindowedRun::Timing {
-    std::uint64_t frames = 0;
-    std::uint64_t timed = 0;
-    double busy = 0.0;
-    double worst = 0.0;
-
-    /// The first frame (it makes the scene's meshes) and a screenshot's frame (it encodes a PNG) count but
-    /// are not timed: they say little of the frames around them.
-    void Add(double seconds, bool screenshot) {
-        if (frames++ == 0 || screenshot) return;
-        ++timed;
-        busy += seconds;
-        worst = std::max(worst, seconds);
-    }
-};
+void WindowedRun::Timing::Add(double seconds, bool screenshot) {
+    if (frames++ == 0 || screenshot) return;
+    ++timed;
+    busy += seconds;
+    worst = std::max(worst, seconds);
+}
 
 glm::ivec2 WindowedRun::ScreenSize(const CommandLine& options) {
     return options.portrait ? glm::ivec2(720, 1280) : glm::ivec2(1280, 720);
@@ -77,25 +69,48 @@ WindowedRun::~WindowedRun() {
 }
 
 int WindowedRun::Run() {
+    began_ = previous_ = Clock::now();
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: it calls one frame per display refresh. This never returns; the engine
+    // and this run stay alive with the page.
+    emscripten_set_main_loop_arg(&WindowedRun::BrowserFrame, this, 0, 1);
+#else
     double cap = FrameRateCap();
     FramePacer pacer(cap);
-    Timing timing;
-    const Clock::time_point began = Clock::now();
-    Clock::time_point previous = began;
-    double realSeconds = options_.record ? kSimulatedFrame : 1.0 / cap;
-    while (!options_.frames || timing.frames < *options_.frames) {
-        const Clock::time_point start = Clock::now();
-        const std::uint64_t frame = timing.frames + 1;
-        if (!Frame(realSeconds, frame)) break;
-        timing.Add(Seconds(Clock::now() - start), IsScreenshotFrame(frame));
+    while (Tick()) {
         if (FrameRateCap() != cap) pacer = FramePacer(cap = FrameRateCap());
         pacer.Wait();
-        const Clock::time_point now = Clock::now();
-        // A recorded session keeps the replay's clock, so the replay plays out the same frame for frame.
-        realSeconds = options_.record ? kSimulatedFrame : Seconds(now - previous);
-        previous = now;
     }
-    const double wall = Seconds(Clock::now() - began);
+#endif
+    return Finish();
+}
+
+#ifdef __EMSCRIPTEN__
+void WindowedRun::BrowserFrame(void* run) {
+    auto& self = *static_cast<WindowedRun*>(run);
+    if (self.Tick()) return;
+    emscripten_cancel_main_loop();
+    self.Finish();
+}
+#endif
+
+bool WindowedRun::Tick() {
+    if (options_.frames && timing_.frames >= *options_.frames) return false;
+    const Clock::time_point start = Clock::now();
+    // A recorded session keeps the replay's clock, so the replay plays out the same frame for frame.
+    const double realSeconds = options_.record       ? kSimulatedFrame
+                               : timing_.frames == 0 ? 1.0 / FrameRateCap()
+                                                     : Seconds(start - previous_);
+    previous_ = start;
+    const std::uint64_t frame = timing_.frames + 1;
+    if (!Frame(realSeconds, frame)) return false;
+    timing_.Add(Seconds(Clock::now() - start), IsScreenshotFrame(frame));
+    return true;
+}
+
+int WindowedRun::Finish() {
+    const Timing& timing = timing_;
+    const double wall = Seconds(Clock::now() - began_);
     std::printf(
         "ricochet: ran %llu frames in a window in %.2f s (%.1f per second); a frame's work took %.2f ms "
         "on average and %.2f ms at worst; ending in scene '%s'\n",

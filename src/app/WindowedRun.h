@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,12 +40,32 @@ public:
     WindowedRun& operator=(const WindowedRun&) = delete;
 
     /// Frames until the window closes or --frames are done. The exit code: 0, or 1 when an asked-for
-    /// screenshot was not written.
+    /// screenshot was not written. In the browser the page calls each frame and this never returns.
     int Run();
 
-private:
-    struct Timing;
+    using Clock = std::chrono::steady_clock;
 
+private:
+    /// What the closing line reports: the work of a frame, without the wait for the frame rate cap.
+    struct Timing {
+        std::uint64_t frames = 0;
+        std::uint64_t timed = 0;
+        double busy = 0.0;
+        double worst = 0.0;
+
+        /// The first frame (it makes the scene's meshes) and a screenshot's frame (it encodes a PNG) count
+        /// but are not timed: they say little of the frames around them.
+        void Add(double seconds, bool screenshot);
+    };
+
+    /// One turn of the loop, the same on the desktop and in the browser: the real time since the last
+    /// turn, one frame, its timing. False once the window closed or --frames are done.
+    bool Tick();
+    /// The closing line and the exit code.
+    int Finish();
+#ifdef __EMSCRIPTEN__
+    static void BrowserFrame(void* run);
+#endif
     /// The window's events, then one engine frame; false once the window asks to close.
     bool Frame(double realSeconds, std::uint64_t frame);
     bool IsScreenshotFrame(std::uint64_t frame) const;
@@ -54,6 +76,9 @@ private:
     const CommandLine& options_;
     std::unique_ptr<platform::Window> window_;
     std::vector<bool> written_;  ///< per asked-for screenshot, whether its file was written
+    Timing timing_;
+    Clock::time_point began_;
+    Clock::time_point previous_;
 };
 
 }  // namespace app

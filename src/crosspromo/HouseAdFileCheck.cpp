@@ -2,7 +2,9 @@
 
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/ImageDecoder.h"
+#if RICOCHET_HAS_VIDEO
 #include "platform/video/VideoDecoder.h"
+#endif
 
 namespace VantrelInteractive::Coinvale {
 
@@ -31,6 +33,9 @@ std::string HouseAdFileCheck::PictureFault(const std::filesystem::path& file) {
 // The video decoder also opens a lone picture, as a video of one frame: that is not the video named.
 std::string HouseAdFileCheck::VideoFault(const std::filesystem::path& file) {
     if (PictureFault(file).empty()) return "it is a picture, not a video";
+#if !RICOCHET_HAS_VIDEO
+    return "this build has no video player to open it";
+#else
     std::string failure;
     const auto decoder = platform::VideoDecoder::Open(file, failure);
     if (!decoder) return "it is no video: " + failure;
@@ -39,6 +44,7 @@ std::string HouseAdFileCheck::VideoFault(const std::filesystem::path& file) {
         return "its first picture does not decode" + (error.empty() ? std::string() : ": " + error);
     }
     return {};
+#endif
 }
 
 }  // namespace VantrelInteractive::Coinvale

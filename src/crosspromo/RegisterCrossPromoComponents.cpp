@@ -6,7 +6,9 @@
 #include "crosspromo/VantrelAdsIcon.h"
 #include "crosspromo/VantrelAdsInterstitial.h"
 #include "crosspromo/VantrelAdsNative.h"
+#if RICOCHET_HAS_VIDEO
 #include "crosspromo/VantrelAdsVideo.h"
+#endif
 #include "platform/object/ComponentRegistry.h"
 
 namespace VantrelInteractive {
@@ -23,7 +25,9 @@ void RegisterCrossPromoComponents(platform::ComponentRegistry& registry) {
         .Operation("OpenURL", &VantrelAdsInterstitial::OpenURL)
         .Operation("CloseInterstitial", &VantrelAdsInterstitial::CloseInterstitial);
     registry.Register<VantrelAdsNative>("VantrelAdsNative").Operation("OpenURL", &VantrelAdsNative::OpenURL);
+#if RICOCHET_HAS_VIDEO
     registry.Register<VantrelAdsVideo>("VantrelAdsVideo").Operation("OpenURL", &VantrelAdsVideo::OpenURL);
+#endif
 }
 
 }  // namespace VantrelInteractive

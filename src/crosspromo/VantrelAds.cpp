@@ -10,7 +10,9 @@
 #include "crosspromo/VantrelAdsIcon.h"
 #include "crosspromo/VantrelAdsInterstitial.h"
 #include "crosspromo/VantrelAdsNative.h"
+#if RICOCHET_HAS_VIDEO
 #include "crosspromo/VantrelAdsVideo.h"
+#endif
 #include "platform/log/Log.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/net/WebForm.h"
@@ -44,6 +46,13 @@ std::optional<std::string> Accepted(const platform::WebRequest& request) {
     return body;
 }
 
+/// Why a list request brought no list, in a player's words; the log has the details.
+std::string Unanswered(const platform::WebRequest& request) {
+    if (request.error().empty()) return "the server refused the request";
+    if (request.responseCode() == 0) return "the server could not be reached";
+    return "the server answered " + std::to_string(request.responseCode());
+}
+
 std::optional<std::int32_t> ProjectNumber(std::string_view name) {
     std::int32_t number = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
@@ -65,6 +74,7 @@ platform::Routine VantrelAds::InitializeVantrelAds() {
     CacheAdTemplates();
     if (SharedUtils::ProjectID() == -1) {
         SharedUtils::ShowError_CV("Project Id Not Created. Sync Project First");
+        fetchProblem_ = "the project has no id";
         co_return;
     }
     platform::WebForm form;
@@ -77,12 +87,20 @@ platform::Routine VantrelAds::InitializeVantrelAds() {
         platform::ServerAddress::Url("/vantrelads/scripts/fetchcpproject.php"), form);
     co_await request;
     const auto body = Accepted(request);
-    if (!body || body->find("No Promo Message Synced") != std::string::npos) co_return;
+    if (!body) {
+        fetchProblem_ = Unanswered(request);
+        co_return;
+    }
+    if (body->find("No Promo Message Synced") != std::string::npos) {
+        fetchProblem_ = "this game promotes no other";
+        co_return;
+    }
     std::string problem;
     auto projects = CrossPromoReplies::ReadProjectList(*body, problem);
     if (!projects) {
         SharedUtils::ShowError_CV("The promoted projects' reply could not be read (" + problem +
                                   "); no house ads.");
+        fetchProblem_ = "the server's reply could not be read";
         co_return;
     }
     crossPromoData = std::move(*projects);
@@ -100,12 +118,16 @@ platform::Routine VantrelAds::ConfigureBaseAds() {
         platform::ServerAddress::Url("/vantrelads/scripts/fetchcpadurl.php"), form);
     co_await request;
     const auto body = Accepted(request);
-    if (!body) co_return;
+    if (!body) {
+        fetchProblem_ = Unanswered(request);
+        co_return;
+    }
     std::string problem;
     auto records = CrossPromoReplies::ReadAssetList(*body, problem);
     if (!records) {
         SharedUtils::ShowError_CV("The house-ad files' reply could not be read (" + problem +
                                   "); no house ads.");
+        fetchProblem_ = "the server's reply could not be read";
         co_return;
     }
     std::erase_if(*records, [](const CrossPromoURL& record) { return !IsInsideProjectFolder(record); });
@@ -114,6 +136,7 @@ platform::Routine VantrelAds::ConfigureBaseAds() {
     CleanExtraAds();
     if (crossPromoURLs.empty()) {
         SharedUtils::ShowWarning_CV("No Id Fetch. Check the server");
+        fetchProblem_ = "no promoted game has its ads";
         co_return;
     }
     StartCoroutine(DownloadAds());
@@ -147,6 +170,10 @@ void VantrelAds::CleanExtraAds() const {
 
 platform::Routine VantrelAds::DownloadAds() {
     for (const CrossPromoURL& record : std::vector(crossPromoURLs)) {
+#if !RICOCHET_HAS_VIDEO
+        // Never shown in a build without a video player, so never fetched.
+        if (record.AdType == static_cast<std::int32_t>(AdTypes::VIDEO)) continue;
+#endif
         const auto target = LocalPath(record);
         if (platform::FileSystem::Exists(target)) {
             // A file kept from an earlier start is checked as well: one spoilt since, or kept by a build that
@@ -335,6 +362,15 @@ void VantrelAds::ShowVideoWithPosition(float PosX, float PosY) {
 }
 
 void VantrelAds::ShowVideoAt(std::optional<glm::vec2> position) {
+#if !RICOCHET_HAS_VIDEO
+    // The browser build has no video player: the other house-ad kinds stand in.
+    static bool told = false;
+    if (!told)
+        platform::Log::Info(
+            "VantrelAds: video house ads are not offered here: this build has no video player");
+    told = true;
+    (void)position;
+#else
     SelectNextAd(AdTypes::VIDEO, currentVideo);
     const CrossPromoURL* record = Current(AdTypes::VIDEO, currentVideo);
     if (record == nullptr) return;
@@ -349,6 +385,7 @@ void VantrelAds::ShowVideoAt(std::optional<glm::vec2> position) {
         view->CreateAdWithPosition(position->x, position->y, path, record->Name, record->DownloadLink);
     else
         view->CreateAd(path, record->Name, record->DownloadLink);
+#endif
 }
 
 void VantrelAds::DestroyAd(AdTypes adType) {
@@ -364,8 +401,10 @@ void VantrelAds::DestroyAd(AdTypes adType) {
             return destroyAll(FindObjectsOfType<VantrelAdsInterstitial>(true));
         case AdTypes::NATIVE:
             return destroyAll(FindObjectsOfType<VantrelAdsNative>(true));
+#if RICOCHET_HAS_VIDEO
         case AdTypes::VIDEO:
             return destroyAll(FindObjectsOfType<VantrelAdsVideo>(true));
+#endif
         default:
             return;
     }

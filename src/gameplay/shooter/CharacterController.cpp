@@ -1,5 +1,9 @@
 #include "gameplay/shooter/CharacterController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "core/ProcessState.h"
@@ -57,8 +61,31 @@ void CharacterController::Update() {
 }
 
 void CharacterController::Turn() {
-    const float degrees = Input::GetAxis("Horizontal") * Time::deltaTime() * rotationSpeed;
-    if (myTransfrom && degrees != 0.0f) myTransfrom->Rotate({0.0f, 1.0f, 0.0f}, degrees, Space::World);
+    const float axis = Input::GetAxis("Horizontal");
+    if (!myTransfrom || axis == 0.0f) return;
+    float degrees = axis * std::abs(axis) * Time::deltaTime() * rotationSpeed;
+    if (canShoot && NearLock()) degrees *= kLockRate;
+    myTransfrom->Rotate({0.0f, 1.0f, 0.0f}, degrees, Space::World);
+}
+
+// Seen from above: the line's points run at the gun's height, the enemies stand on the floor.
+bool CharacterController::NearLock() const {
+    if (!lasercontroller || !lasercontroller->lr) return false;
+    const std::vector<glm::vec3>& line = lasercontroller->lr->positions();
+    const auto flat = [](glm::vec3 point) { return glm::vec2(point.x, point.z); };
+    for (const GameObject* enemy : GameObject::FindGameObjectsWithTag("Enemy")) {
+        if (!enemy->activeInHierarchy()) continue;
+        const glm::vec2 at = flat(enemy->transform().position());
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const glm::vec2 from = flat(line[i - 1]);
+            const glm::vec2 run = flat(line[i]) - from;
+            const float length = glm::dot(run, run);
+            const float along =
+                length > 0.0f ? std::clamp(glm::dot(at - from, run) / length, 0.0f, 1.0f) : 0.0f;
+            if (glm::distance(from + run * along, at) < kLockReach) return true;
+        }
+    }
+    return false;
 }
 
 // A double tap that lands on a control (two quick presses of fire) is the control's, not a walk order.
@@ -142,7 +169,8 @@ void CharacterController::SingleTapfunction() {
     SetBool("Shoot", true);
     ShowGun(true);
     if (lasercontroller) lasercontroller->fire = false;
-    SetDragImage(false);
+    // The turn pad stays as it is: aiming is when the player needs it most, and a pad without its image
+    // lets the first touch fall through to the floor, so the first drag would not turn at all.
 }
 
 void CharacterController::FireBtn() {

@@ -18,6 +18,11 @@ class PlayerAnimation;
 /// navigation mesh, the aim control raises the gun, the "Horizontal" axis turns the character and the fire
 /// control opens a 0.4 s window in which the laser kills. On the desktop a double click moves, E aims and
 /// Space fires.
+///
+/// Turning is made for a thumb: the rate grows with the square of the deflection, so a short drag on the
+/// pad turns slowly and a long one swings round at `rotationSpeed`; and while the laser or its bounces
+/// pass within `kLockReach` of a standing enemy the turn slows to `kLockRate` of that, so the last
+/// degrees of an aim take a visible stretch of drag instead of a moment.
 class CharacterController final : public platform::Behaviour {
 public:
     static constexpr float kReach = 18.0f;             ///< metres from the character a double tap may send it
@@ -26,6 +31,8 @@ public:
     static constexpr float kPopUpSeconds = 1.0f;       ///< game seconds
     static constexpr float kFlashSeconds = 0.1f;       ///< game seconds
     static constexpr float kAfterFlashSeconds = 0.3f;  ///< game seconds
+    static constexpr float kLockReach = 1.5f;          ///< metres from a standing enemy that slow the turn
+    static constexpr float kLockRate = 0.3f;           ///< of the turn rate, while near a lock
 
     /// The player control created last in the current engine; none once it is destroyed.
     static CharacterController* instance();
@@ -66,6 +73,8 @@ public:
 
 private:
     void Turn();
+    /// Whether the laser's line, bounces included, passes near an enemy still standing.
+    bool NearLock() const;
     void ScanTouches();
     void DesktopKeys();
     void FollowAgent();

@@ -207,7 +207,8 @@ std::span<const InputScript::Step> InputScript::At(std::uint64_t frame) const {
     // Two bounds rather than std::ranges::equal_range: clang 14 cannot instantiate libstdc++'s subrange.
     const auto first = std::ranges::lower_bound(steps_, frame, {}, &Step::frame);
     const auto last = std::ranges::upper_bound(first, steps_.end(), frame, {}, &Step::frame);
-    return {first, last};
+    return std::span(steps_).subspan(static_cast<std::size_t>(first - steps_.begin()),
+                                     static_cast<std::size_t>(last - first));
 }
 
 }  // namespace platform

@@ -10,6 +10,14 @@ namespace platform {
 
 namespace {
 
+// One source for both: GLSL 3.30 core on the desktop, GLSL ES 3.00 in the browser's WebGL 2 (phones speak
+// it too), which has no default float precision in fragment shaders.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kVersionLines = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+constexpr const char* kVersionLines = "#version 330 core\n";
+#endif
+
 /// Shaders and programs share the shape of their info-log calls.
 std::string InfoLog(GLuint object, PFNGLGETSHADERIVPROC getParameter, PFNGLGETSHADERINFOLOGPROC getLog) {
     GLint length = 0;
@@ -21,7 +29,8 @@ std::string InfoLog(GLuint object, PFNGLGETSHADERIVPROC getParameter, PFNGLGETSH
 
 std::optional<GlObject> Compile(const GlApi& gl, std::string_view name, GLenum stage, const char* source) {
     GlObject shader(gl, GlObject::Kind::Shader, gl.CreateShader(stage));
-    gl.ShaderSource(shader.Name(), 1, &source, nullptr);
+    const char* parts[] = {kVersionLines, source};
+    gl.ShaderSource(shader.Name(), 2, parts, nullptr);
     gl.CompileShader(shader.Name());
     GLint ok = GL_FALSE;
     gl.GetShaderiv(shader.Name(), GL_COMPILE_STATUS, &ok);

@@ -11,6 +11,7 @@ namespace platform {
 /// A linked vertex + fragment program.
 class GlProgram {
 public:
+    /// The sources start below their version line, which the build's GL dialect supplies.
     /// Logs the compiler's or linker's message under `name` and returns none when GLSL is refused.
     static std::optional<GlProgram> Build(const GlApi& gl, std::string_view name, const char* vertexSource,
                                           const char* fragmentSource);

@@ -21,8 +21,7 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+constexpr const char* kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
@@ -40,8 +39,7 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
+constexpr const char* kMeshFragment = R"(in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;
@@ -60,8 +58,7 @@ void main() {
 }
 )";
 
-constexpr const char* kOverlayVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+constexpr const char* kOverlayVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in float aKind;
@@ -77,8 +74,7 @@ void main() {
 }
 )";
 
-constexpr const char* kOverlayFragment = R"(#version 330 core
-in vec2 vUv;
+constexpr const char* kOverlayFragment = R"(in vec2 vUv;
 in vec4 vColour;
 flat in float vKind;
 uniform sampler2D uTexture;

@@ -15,6 +15,10 @@
 #include <string_view>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -176,6 +180,16 @@ void SyncFolder(const std::filesystem::path& target) {
     }
 }
 
+// In the browser the files live in memory over the page's IndexedDB: the page writes them back after each
+// replacement, so a save or a preference outlives a reload or a closed tab.
+#ifdef __EMSCRIPTEN__
+EM_JS(void, WriteBack, (), {
+    if (Module.ricochetWriteBack) Module.ricochetWriteBack();
+});
+#else
+void WriteBack() {}
+#endif
+
 }  // namespace
 
 bool AtomicFile::Replace(const std::filesystem::path& path, std::span<const std::byte> bytes) {
@@ -186,13 +200,18 @@ bool AtomicFile::Replace(const std::filesystem::path& path, std::span<const std:
     };
     if (!path.has_filename()) return fail("no file name", EINVAL);
     TemporaryFile temporary(path);
-    if (temporary.OpenError() != 0) return fail("create temporary file", temporary.OpenError());
+    if (temporary.OpenError() != 0) {
+        return fail(temporary.OpenError() == ENOENT ? "create temporary file (its folder is missing)"
+                                                    : "create temporary file",
+                    temporary.OpenError());
+    }
     if (const int error = WriteAll(temporary.Descriptor(), bytes)) return fail("write", error);
     if (const int error = FlushAndClose(temporary)) return fail("flush", error);
     if (::rename(temporary.Path().c_str(), path.c_str()) != 0) return fail("rename", errno);
     temporary.Commit();
     SyncFolder(path);
     RemoveLeftovers(FolderOf(path));
+    WriteBack();
     return true;
 }
 

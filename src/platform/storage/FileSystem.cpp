@@ -104,7 +104,7 @@ std::optional<std::vector<std::byte>> FileSystem::ReadBytes(const fs::path& path
 }
 
 bool FileSystem::WriteText(const fs::path& path, std::string_view text) {
-    return AtomicFile::Replace(path, std::as_bytes(std::span(text)));
+    return AtomicFile::Replace(path, std::as_bytes(std::span(text.data(), text.size())));
 }
 
 bool FileSystem::WriteBytes(const fs::path& path, std::span<const std::byte> bytes) {

@@ -26,7 +26,7 @@ std::string Sha256::Hex(std::span<const std::byte> bytes) {
 }
 
 std::string Sha256::Hex(std::string_view text) {
-    return Hex(std::as_bytes(std::span(text)));
+    return Hex(std::as_bytes(std::span(text.data(), text.size())));
 }
 
 }  // namespace platform
