@@ -45,7 +45,9 @@ platform::Routine CV_PrivacyConsent::DetectRegionViaGoogleService() {
                                     request.error());
         Region = EEARegionStatus::Unknown;
     } else {
-        const auto reply = GoogleServiceResponse::Parse(request.text());
+        std::string problem;
+        const auto reply = GoogleServiceResponse::Parse(request.text(), problem);
+        if (!reply) request.WarnUnexpectedReply(problem, "the region counts as Unknown");
         Region = !reply ? EEARegionStatus::Unknown
                         : (reply->IsFromEEA() ? EEARegionStatus::InEEA : EEARegionStatus::NotInEEA);
         SharedUtils::ShowMessage_CV("Region Status : " + platform::EnumName(Region));

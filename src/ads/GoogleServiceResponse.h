@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace VantrelInteractive::Coinvale {
@@ -16,8 +17,9 @@ struct GoogleServiceResponse {
         v("is_request_in_eea_or_unknown", is_request_in_eea_or_unknown);
     }
 
-    /// None for an empty body and for a body that is not a JSON object: the region stays unknown.
-    static std::optional<GoogleServiceResponse> Parse(std::string_view body);
+    /// None, with `problem` saying why, for an empty body and for one that is not a JSON object holding
+    /// the key as a boolean: the region stays unknown.
+    static std::optional<GoogleServiceResponse> Parse(std::string_view body, std::string& problem);
 };
 
 }  // namespace VantrelInteractive::Coinvale

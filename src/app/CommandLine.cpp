@@ -46,6 +46,26 @@ CLI::Validator Named(const std::string& what) {
         [what](const std::string& value) { return value.empty() ? "needs " + what : ""; });
 }
 
+// A day: longer than any time-out, so every request fails at its time-out.
+constexpr std::uint64_t kLongestLatencyMs = 86'400'000;
+
+void DeclareLatencyFlag(CLI::App& flags, CommandLine& options) {
+    flags
+        .add_option_function<std::string>(
+            "--net-latency",
+            [&options](const std::string& value) {
+                const auto ms = ParseCount(value);
+                if (!ms || *ms > kLongestLatencyMs)
+                    FlagParser::Refuse("--net-latency", "needs a whole number of milliseconds up to " +
+                                                            std::to_string(kLongestLatencyMs) + ", not '" +
+                                                            value + "'");
+                options.netLatency = std::chrono::milliseconds(*ms);
+            },
+            "Each web reply reaches the game no earlier than MS milliseconds after its request left")
+        ->type_name("MS")
+        ->default_str("0");
+}
+
 CLI::Validator WebAddress() {
     return FlagParser::Check([](const std::string& value) -> std::string {
         if (platform::ServerAddress::IsWebAddress(value)) return "";
@@ -79,6 +99,7 @@ void DeclareRunFlags(CLI::App& flags, CommandLine& options) {
         ->type_name("URL")
         ->default_str(platform::ServerAddress::Region())
         ->check(WebAddress());
+    DeclareLatencyFlag(flags, options);
 }
 
 void DeclareInputFlags(CLI::App& flags, CommandLine& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct CommandLine {
         std::string file;
     };
     std::vector<Screenshot> screenshots;  ///< PNGs of those frames, one per --screenshot; windowed runs only
+    /// The least time a web reply takes to reach the game, as on a phone's network.
+    std::chrono::milliseconds netLatency{0};
     platform::LogLevel logLevel = platform::LogLevel::Info;
 
     struct Result;

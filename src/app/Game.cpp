@@ -136,7 +136,12 @@ int RunGame(const CommandLine& options, const FrameWatch& watch) {
     ComponentRegistry registry;
     RegisterAllComponents(registry);
     const glm::ivec2 screen = WindowedRun::ScreenSize(options);
-    Engine engine(EngineSettings{options.assets, screen.x, screen.y, options.headless}, registry);
+    Engine engine(EngineSettings{.assets = options.assets,
+                                 .screenWidth = screen.x,
+                                 .screenHeight = screen.y,
+                                 .simulatedClock = options.headless,
+                                 .netLatency = options.netLatency},
+                  registry);
     StartServices(engine);
     if (!engine.SceneExists(options.scene)) {
         std::fprintf(stderr, "ricochet: scene '%s' does not exist in %s/Scenes\n", options.scene.c_str(),

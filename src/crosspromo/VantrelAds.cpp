@@ -98,6 +98,7 @@ platform::Routine VantrelAds::InitializeVantrelAds() {
     std::string problem;
     auto projects = CrossPromoReplies::ReadProjectList(*body, problem);
     if (!projects) {
+        request.WarnUnexpectedReply(problem, "no house ads");
         SharedUtils::ShowError_CV("The promoted projects' reply could not be read (" + problem +
                                   "); no house ads.");
         fetchProblem_ = "the server's reply could not be read";
@@ -125,12 +126,19 @@ platform::Routine VantrelAds::ConfigureBaseAds() {
     std::string problem;
     auto records = CrossPromoReplies::ReadAssetList(*body, problem);
     if (!records) {
+        request.WarnUnexpectedReply(problem, "no house ads");
         SharedUtils::ShowError_CV("The house-ad files' reply could not be read (" + problem +
                                   "); no house ads.");
         fetchProblem_ = "the server's reply could not be read";
         co_return;
     }
-    std::erase_if(*records, [](const CrossPromoURL& record) { return !IsInsideProjectFolder(record); });
+    std::erase_if(*records, [&](const CrossPromoURL& record) {
+        if (IsInsideProjectFolder(record)) return false;
+        request.WarnUnexpectedReply("file \"" + record.FileLink + "\" of project " +
+                                        std::to_string(record.Project) + " lies outside the project's folder",
+                                    "that record is dropped");
+        return true;
+    });
     for (const CrossPromoURL& record : *records)
         if (IsAdEligible(record.Project, *records)) crossPromoURLs.push_back(record);
     CleanExtraAds();

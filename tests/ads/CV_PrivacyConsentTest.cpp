@@ -72,13 +72,20 @@ TEST_F(CV_PrivacyConsentTest, TheRegionDecidesWhetherToAskAndTheMediationStartsW
         const char* status;
         bool asked;
         int consent;
+        const char* wrong = nullptr;  ///< what the warning says is wrong with a reply it cannot read
     };
     const Case cases[] = {
         {"outside", R"({"is_request_in_eea_or_unknown": false})", std::nullopt, "NotInEEA", false, 1},
         {"inside, first launch", R"({"is_request_in_eea_or_unknown": true})", std::nullopt, "InEEA", true, 2},
         {"inside, refused before", R"({"is_request_in_eea_or_unknown": true})", 0, "InEEA", false, 0},
-        {"empty reply", "", 0, "Unknown", false, 1},
-        {"not JSON", "<html>busy</html>", 0, "Unknown", false, 1},
+        {"empty reply", "", 0, "Unknown", false, 1, "an empty body"},
+        {"not JSON", "<html>busy</html>", 0, "Unknown", false, 1, "not valid JSON: "},
+        {"not an object", "[true]", 0, "Unknown", false, 1, "expected a JSON object"},
+        {"a text for the flag", R"({"is_request_in_eea_or_unknown": "yes"})", 0, "Unknown", false, 1,
+         "field 'is_request_in_eea_or_unknown': expected true or false"},
+        // Read as "outside" this would skip the question on a guess.
+        {"another answer", R"({"error": "quota exceeded"})", 0, "Unknown", false, 1,
+         "no \"is_request_in_eea_or_unknown\" key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +99,13 @@ TEST_F(CV_PrivacyConsentTest, TheRegionDecidesWhetherToAskAndTheMediationStartsW
         EXPECT_EQ(coinvale.IsInitialized, !c.asked) << "the mediation waits only for an answer it asks for";
         EXPECT_FLOAT_EQ(platform::Time::timeScale(), c.asked ? 0.001f : 1.0f);
         EXPECT_EQ(Prefs::GetInt("ConsentGiven", -1), c.consent);
+        const std::string warning = "Web request GET " + listener.Address() +
+                                    "/region: the reply is not what was expected (" +
+                                    (c.wrong ? c.wrong : "");
+        EXPECT_EQ(log.Contains(warning, platform::LogLevel::Warning), c.wrong != nullptr) << warning;
+        if (c.wrong) {
+            EXPECT_TRUE(log.Contains("); the region counts as Unknown", platform::LogLevel::Warning));
+        }
         platform::Object::Destroy(coinvale.gameObject());
         Step(1);
         log.Clear();

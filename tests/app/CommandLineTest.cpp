@@ -14,7 +14,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     const auto parsed = CommandLine::Parse(
         {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a", "--scene", "Showcase",
          "--input", "moves.txt", "--log-level", "warning", "--server", "https://authors.example.com/",
-         "--region-url", "http://127.0.0.1:9/region"});
+         "--region-url", "http://127.0.0.1:9/region", "--net-latency", "5000"});
     ASSERT_TRUE(parsed.options) << parsed.output;
     const CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.logLevel, platform::LogLevel::Warning);
     EXPECT_EQ(o.server, "https://authors.example.com/");
     EXPECT_EQ(o.regionUrl, "http://127.0.0.1:9/region");
+    EXPECT_EQ(o.netLatency, std::chrono::milliseconds(5000));
 }
 
 TEST(CommandLine, ReadsTheWindowsFlags) {
@@ -49,6 +50,7 @@ TEST(CommandLine, DefaultsStartTheGameOnItsSplashScreen) {
     EXPECT_FALSE(parsed.options->frames);
     EXPECT_EQ(parsed.options->scene, "SplashScreen");
     EXPECT_FALSE(parsed.options->portrait);
+    EXPECT_EQ(parsed.options->netLatency, std::chrono::milliseconds(0)) << "replies as fast as they come";
     EXPECT_TRUE(parsed.options->screenshots.empty());
 }
 
@@ -84,6 +86,10 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesNamingTheFlagAboveTheUsage) {
         {{"--server", "ftp://authors.example.com"}, "--server: needs an http:// or https:// address"},
         {{"--server", "authors.example.com"}, "--server: needs an http:// or https:// address"},
         {{"--region-url", "http://"}, "--region-url: needs an http:// or https:// address"},
+        {{"--net-latency", "5s"},
+         "--net-latency: needs a whole number of milliseconds up to 86400000, not '5s'"},
+        {{"--net-latency", "-1"}, "--net-latency: needs a whole number of milliseconds"},
+        {{"--net-latency", "86400001"}, "--net-latency: needs a whole number of milliseconds"},
         {{"--record", ""}, "--record: needs a file name"},
         {{"--headless", "--record", "moves.txt"}, "--record: needs a window"},
     };
@@ -111,7 +117,7 @@ TEST(CommandLine, HelpAndVersionAnswerInsteadOfRunning) {
     for (const char* flag :
          {"[--headless]", "[--frames N]", "[--data-dir DIR]", "[--assets DIR]", "[--scene NAME]",
           "[--server URL]", "[--region-url URL]", "[--input FILE]", "[--record FILE]", "[--portrait]",
-          "[--screenshot FRAME:FILE]", "[--log-level info|warning|error]"})
+          "[--screenshot FRAME:FILE]", "[--net-latency MS]", "[--log-level info|warning|error]"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag << " in\n" << help.output;
     EXPECT_NE(help.output.find("--scene NAME=SplashScreen"), std::string::npos)
         << "defaults show in the help";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "HttpListener.h"
 
 #include "HouseAdsFixture.h"
+#include "HttpListener.h"
 #include "platform/net/ServerAddress.h"
 #include "project/SharedUtils.h"
 
@@ -97,6 +99,10 @@ TEST_F(VantrelAdsFetchTest, AFileLinkOutsideItsProjectsFolderDropsItsRecord) {
         VantrelAds& client = Fetch();
         EXPECT_TRUE(log.Contains("Coinvale: House-ad file \"" + std::string(link) +
                                  "\" of project 2001 is dropped: it must lie in the project's own folder."));
+        EXPECT_TRUE(
+            log.Contains("/vantrelads/scripts/fetchcpadurl.php: the reply is not what was expected (file \"" +
+                             std::string(link) + "\" of project 2001 lies outside the project's folder)",
+                         platform::LogLevel::Warning));
         EXPECT_EQ(client.crossPromoURLs.size(), 5u);
         EXPECT_TRUE(client.FetchCompleted());
         EXPECT_FALSE(std::filesystem::exists(dataDir().parent_path() / "x"));
@@ -285,4 +291,51 @@ TEST_F(VantrelAdsFetchTest, ADownloadCutHalfWayIsNotKeptAndIsFetchedAgain) {
         EXPECT_EQ(std::filesystem::file_size(dataDir() / record.FileLink),
                   std::filesystem::file_size(content / "ads" / record.FileLink))
             << record.FileLink;
+}
+
+TEST_F(VantrelAdsFetchTest, AListReplyThatCannotBeReadIsAWarningNamingItsRequestAndWhatIsWrong) {
+    struct Case {
+        const char* name;
+        std::string projects;
+        std::string files;
+        const char* path;
+        const char* problem;
+    };
+    const std::string promoted = "{\"Data\":[{\"Id\":2001}]}\n{\"Data\":[]}";
+    const Case cases[] = {
+        {"projects on one line", R"({"Data":[{"Id":2001}]})", "", "/vantrelads/scripts/fetchcpproject.php",
+         "the reply has one line, not two"},
+        {"projects of the wrong kind", "{\"Data\":[{\"Id\":\"one\"}]}\n{\"Data\":[]}", "",
+         "/vantrelads/scripts/fetchcpproject.php", "line 1: "},
+        {"files that are a web page", promoted, "<html>busy</html>", "/vantrelads/scripts/fetchcpadurl.php",
+         "asset list: "},
+    };
+    const Case* current = nullptr;
+    httplib::Server broken;
+    broken.set_keep_alive_max_count(1);
+    broken.Post("/vantrelads/scripts/fetchcpproject.php", [&](const httplib::Request&, httplib::Response& r) {
+        r.set_content(current->projects, "text/plain");
+    });
+    broken.Post("/vantrelads/scripts/fetchcpadurl.php", [&](const httplib::Request&, httplib::Response& r) {
+        r.set_content(current->files, "text/plain");
+    });
+    authors_server::HttpListener listener(broken);
+    ASSERT_GT(listener.Listen("127.0.0.1", 0), 0);
+    platform::ServerAddress::SetBase(listener.Address());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        current = &c;
+        VantrelAds& client = Fetch();
+        const std::string expected = "Web request POST " + listener.Address() + c.path +
+                                     ": the reply is not what was expected (" + c.problem;
+        std::vector<std::string> warnings;
+        for (const auto& line : log.Lines())
+            if (line.level == platform::LogLevel::Warning && line.text.starts_with(expected))
+                warnings.push_back(line.text);
+        ASSERT_EQ(warnings.size(), 1u) << expected;
+        EXPECT_TRUE(warnings[0].ends_with("); no house ads")) << warnings[0];
+        EXPECT_FALSE(client.FetchCompleted());
+        log.Clear();
+    }
+    listener.Stop();
 }

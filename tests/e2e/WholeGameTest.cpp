@@ -1,10 +1,13 @@
 // The whole game from a fresh install, played headless by one input script as `ricochet --headless
 // --input tests/e2e/scripts/whole-game.txt` plays it: through the menus to three wins of level 1, on to
-// level 2 and back, a character bought in the player selection, and a survival run revived once. Once
-// with the publisher's server up, so the start-up sync and the house ads take part, and once with it
-// down, when the game plays on its shipped settings. Either way its full-screen ads are paced: at most one
-// a minute, none over a win panel before its coins nor over a revive offer.
+// level 2 and back, a character bought in the player selection, and a survival run revived once. With
+// the publisher's server up, so the start-up sync and the house ads take part, answering at once and on
+// a phone's slow network; and with it down, when the game plays on its shipped settings. Either way its
+// full-screen ads are paced: at most one a minute, none over a win panel before its coins nor over a
+// revive offer. Then a start-up whose replies all come too late.
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -36,12 +39,21 @@ namespace {
 using namespace platform;
 using VantrelInteractive::Tavrik::FadeSystem;
 
+/// A line first logged within these seconds of the run.
+struct Milestone {
+    std::string line;
+    double notBefore;
+    double by;
+};
+
 struct RunCase {
     const char* name;
     bool serverUp;
+    int latencyMs;
     /// Lines only this run logs: what the server, or its absence, makes of the start.
     std::vector<std::string> logged;
     std::vector<std::string> notLogged;
+    std::vector<Milestone> milestones = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const RunCase& c) {
@@ -87,6 +99,7 @@ protected:
         }
         ServerAddress::SetBase(address);
         ServerAddress::SetRegion(address + authors_server::AuthorsServer::kRegionPath);
+        engine().SetNetLatency(std::chrono::milliseconds(GetParam().latencyMs));
     }
     ~WholeGameTest() override { server_.Stop(); }
 
@@ -99,11 +112,17 @@ protected:
         if (!loaded.script) return {};
         const std::uint64_t frames = loaded.script->lastFrame() + 60;
         engine().Service<InputSystem>().Play(std::move(*loaded.script));
+        return Run(frames);
+    }
+
+    /// Runs the game from the splash screen for this many frames; the scenes it went through.
+    std::vector<std::string> Run(std::uint64_t frames) {
         engine().LoadSceneNow(*Template::Read(assetsDir() / "Scenes/SplashScreen.json", "SplashScreen"),
                               "SplashScreen");
         std::vector<std::string> visited{"SplashScreen"};
         for (std::uint64_t frame = 1; frame <= frames; ++frame) {
             Step();
+            linesByFrame_.push_back(log.Lines().size());
             NoteFullScreenAds();
             const std::string& scene = SceneManager::GetActiveScene().name;
             if (scene == visited.back()) continue;
@@ -129,6 +148,26 @@ protected:
         }
     }
 
+    /// When in the run a line with the fragment was first logged, in seconds; none when it never was.
+    std::optional<double> FirstLogged(std::string_view fragment) const {
+        const auto& lines = log.Lines();
+        const auto line = std::ranges::find_if(
+            lines, [&](const auto& l) { return l.text.find(fragment) != std::string::npos; });
+        if (line == lines.end()) return std::nullopt;
+        const auto index = static_cast<std::size_t>(line - lines.begin());
+        const auto frame = std::ranges::upper_bound(linesByFrame_, index) - linesByFrame_.begin() + 1;
+        return static_cast<double>(frame) * kFrame;
+    }
+
+    void ExpectMilestones() const {
+        for (const Milestone& m : GetParam().milestones) {
+            const std::optional<double> at = FirstLogged(m.line);
+            ASSERT_TRUE(at) << m.line;
+            EXPECT_GE(*at, m.notBefore) << m.line;
+            EXPECT_LE(*at, m.by) << m.line;
+        }
+    }
+
     static float Cover() {
         FadeSystem* fader = FadeSystem::Instance();
         return fader ? fader->gameObject()->GetComponentInChildren<UiImage>()->color.a : 0.0f;
@@ -142,6 +181,7 @@ protected:
 
 private:
     std::size_t linesSeen_ = 0;
+    std::vector<std::size_t> linesByFrame_;  ///< how many lines were logged by the end of each frame
     authors_server::AuthorsServer server_{GameAssets() / "server", [](const std::string&) {}};
 };
 
@@ -153,6 +193,8 @@ TEST_P(WholeGameTest, ThreeWinsBuyACharacterAndASurvivalRunIsRevivedOnce) {
         "LevelSelection",  "PlayerSelection", "LevelSelection", "MainMenu",      "LevelSelection",
         "MainMenu",        "GamePlay",        "LoadingScreen",  "LevelSelection"};
     EXPECT_EQ(Play(), expected);
+    ExpectMilestones();
+    EXPECT_FALSE(log.Contains("aborted")) << "no reply is cut off by a screen change";
 
     EXPECT_EQ(log.Count("Reward # 0-> 50 Coins"), 3) << "three quick wins of level 1";
     EXPECT_EQ(log.Count("GameAnalytics: Level Win -> Level : 1"), 3);
@@ -202,13 +244,59 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{
             "Up",
             true,
+            0,
             {"Tavrik: Project network data fetched from server for Project ID: 1001 - Platform: Google",
              "VantrelAds [ICON] : Displayed", "VantrelAds [VIDEO] : Displayed", kPlayerSelectionPaced},
-            {"Web request POST", "Show Advertisement Called ----------> Placement Name : PlayerSelection"}},
+            {"Web request POST", "Show Advertisement Called ----------> Placement Name : PlayerSelection"},
+            {{"Coinvale: Initializing Coinvale!", 0.0, 0.1}, {"VantrelAds [ICON] : Displayed", 0.0, 3.5}}},
+        // A phone's slow network: every reply 5 s after its request. The project reply comes after the
+        // splash has left, the mediation starts 5 s later with the region's reply, and the house ads
+        // show once their eight requests are in.
+        RunCase{"UpAt5s",
+                true,
+                5000,
+                {"Tavrik: Project network data fetched from server for Project ID: 1001 - Platform: Google",
+                 "VantrelAds [ICON] : Displayed"},
+                {"Web request POST"},
+                {{"Scene 'MainMenu' loaded", 3.0, 3.5},
+                 {"Tavrik: Project record fetched from server", 5.0, 5.1},
+                 {"Coinvale: Initializing Coinvale!", 10.0, 10.1},
+                 {"Tavrik: Project ad placements fetched from server", 10.0, 10.1},
+                 {"VantrelAds [", 50.0, 60.0}}},
         RunCase{"Down",
                 false,
+                0,
                 {"Web request POST http://127.0.0.1:1/tvk/fetchproject.php failed", kPlayerSelectionPaced},
                 {"VantrelAds ["}}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+class StartUpTest : public WholeGameTest {};
+
+// Replies that would come after the 30 s time-out: each request fails at its time-out in simulated
+// time, and the game on its shipped settings goes on under the menu the whole while.
+TEST_P(StartUpTest, RepliesPastTheTimeOutEndInTheTimeOutAndTheMediationStillStarts) {
+    const std::vector<std::string> visits = Run(95 * 60);
+    EXPECT_EQ(visits, (std::vector<std::string>{"SplashScreen", "MainMenu"}));
+    ExpectMilestones();
+    EXPECT_FALSE(log.Contains("aborted"));
+    EXPECT_FALSE(log.Contains("Project ad placements")) << "no follow-up after a failed project request";
+    EXPECT_FALSE(log.Contains("VantrelAds ["));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, StartUpTest,
+    testing::Values(RunCase{
+        "At40s",
+        true,
+        40'000,
+        {},
+        {},
+        {{"fetchproject.php failed: Operation timed out after 30000 milliseconds", 30.0, 30.1},
+         {"Tavrik: Operation timed out after 30000 milliseconds", 30.0, 30.1},
+         {"Region Status : Validate EEA region status via Google service error: Operation timed out", 60.0,
+          60.1},
+         {"Coinvale: Initializing Coinvale!", 60.0, 60.1},
+         {"fetchcpproject.php failed: Operation timed out after 30000 milliseconds", 90.0, 90.1}}}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

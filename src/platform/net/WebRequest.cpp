@@ -98,6 +98,15 @@ std::span<const std::byte> WebRequest::bytes() const {
     return std::as_bytes(std::span(transfer_->received.data(), transfer_->received.size()));
 }
 
+std::string WebRequest::Describe() const {
+    return transfer_->Describe();
+}
+
+void WebRequest::WarnUnexpectedReply(std::string_view problem, std::string_view consequence) const {
+    Log::Warning("Web request " + Describe() + ": the reply is not what was expected (" +
+                 std::string(problem) + "); " + std::string(consequence));
+}
+
 bool WebRequest::await_ready() {
     if (!transfer_->sent) Send();
     return transfer_->done;

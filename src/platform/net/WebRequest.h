@@ -19,7 +19,7 @@ class WebTransfer;
 /// Every request has a time-out (30 s unless set), verifies TLS peers, follows at most 5 redirects and
 /// refuses a reply body above its limit (64 MiB unless set).
 ///
-/// The request owns its transfer: destroying it aborts what is in flight and frees curl's handle, so a
+/// The request owns its transfer: destroying it aborts what is in flight and frees its connection, so a
 /// request kept by a component, or living in a routine, ends with its object or its scene. A routine
 /// that stops while awaiting a request aborts it too. A moved-from request may only be assigned or
 /// destroyed.
@@ -34,7 +34,8 @@ public:
     ~WebRequest();
 
     // Settings; they take effect when the request is sent.
-    /// Real seconds from sending to the end of the reply; must be above 0.
+    /// Seconds of real time from sending to the end of the reply (simulated on a simulated clock, where
+    /// the engine's network latency counts too); must be above 0.
     void SetTimeout(double seconds);
     void SetBodyLimit(std::size_t bytes);
     /// Stores a successful reply's body in this file, replacing it atomically: a failed or cut download
@@ -54,6 +55,12 @@ public:
     /// The reply body; empty after a transport failure. An error status keeps the body the server sent.
     std::string_view text() const;
     std::span<const std::byte> bytes() const;
+
+    /// "GET <url>" or "POST <url>", as the log names the request.
+    std::string Describe() const;
+    /// Logs a warning that the reply came but is not what its reader expects: `problem` says what is
+    /// wrong with it, `consequence` what the reader does instead.
+    void WarnUnexpectedReply(std::string_view problem, std::string_view consequence) const;
 
     bool await_ready();
     void await_suspend(Routine::Handle routine);

@@ -1,50 +1,49 @@
 #include "platform/net/WebRequests.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "platform/log/Log.h"
+#include "platform/net/WebBackend.h"
 #include "platform/net/WebTransfer.h"
 #include "platform/object/Engine.h"
 
 namespace platform {
 namespace {
 
-CURLM* Multi(void* handle) {
-    return static_cast<CURLM*>(handle);
-}
+// How long one wait for network activity may block before the loop looks at its requests again.
+constexpr std::chrono::milliseconds kWaitSlice{100};
 
-CURLM* OpenMulti() {
-    // Once per process: curl's global set-up is not safe to repeat while transfers exist.
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialised) {
-        Log::Error("Web requests: curl could not be initialised; every request will fail");
-        return nullptr;
-    }
-    return curl_multi_init();
+double Seconds(std::chrono::milliseconds duration) {
+    return std::chrono::duration<double>(duration).count();
 }
-
-// How long one wait for network activity may block before the loop checks its requests again.
-constexpr int kWaitSliceMs = 100;
 
 }  // namespace
 
-WebRequests::WebRequests(Engine& engine) : engine_(engine), multi_(OpenMulti()) {}
+WebRequests::WebRequests(Engine& engine) : WebRequests(engine, WebBackend::Platform()) {}
+
+WebRequests::WebRequests(Engine& engine, std::unique_ptr<WebBackend> backend)
+    : engine_(engine), backend_(std::move(backend)) {}
 
 WebRequests::~WebRequests() {
     while (!active_.empty()) Abort(*active_.back(), "aborted: the engine shut down");
-    if (multi_ != nullptr) curl_multi_cleanup(Multi(multi_));
 }
 
 void WebRequests::Send(std::shared_ptr<WebTransfer> transfer) {
     transfer->sent = true;
-    CURL* easy = multi_ != nullptr ? transfer->Open() : nullptr;
-    if (easy == nullptr || curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-        transfer->Cancel("cannot start the request");
+    // On a simulated clock real time says nothing of the deadline: this service ends the request there.
+    const auto limit = engine_.settings().simulatedClock ? std::nullopt : std::optional(transfer->timeout);
+    if (auto refused = backend_->Start(*transfer, limit)) {
+        transfer->Cancel(std::move(*refused));
         Log::Warning("Web request " + transfer->Describe() + " failed: " + transfer->error);
         return;
     }
+    const Clock& clock = engine_.clock();
     transfer->service = this;
-    transfer->sentFrame = engine_.clock().frameCount;
+    transfer->sentFrame = clock.frameCount;
+    transfer->dueAt = clock.unscaledTime + Seconds(engine_.settings().netLatency);
+    transfer->deadline = clock.unscaledTime + Seconds(transfer->timeout);
     active_.push_back(std::move(transfer));
 }
 
@@ -55,25 +54,16 @@ void WebRequests::Abort(WebTransfer& transfer, std::string reason) {
 }
 
 void WebRequests::Remove(WebTransfer& transfer) {
-    if (transfer.easy != nullptr && multi_ != nullptr) curl_multi_remove_handle(Multi(multi_), transfer.easy);
-    transfer.Close();
+    backend_->Stop(transfer);
     transfer.service = nullptr;
     std::erase_if(active_, [&](const auto& held) { return held.get() == &transfer; });
 }
 
 void WebRequests::RunPhase() {
-    if (multi_ == nullptr) return;
     AbortAbandoned();
-    Perform();
-    FinishCompleted();
-    while (engine_.settings().simulatedClock && HasEarlierFrameRequests()) {
-        if (curl_multi_poll(Multi(multi_), nullptr, 0, kWaitSliceMs, nullptr) != CURLM_OK) {
-            Log::Error("Web requests: waiting for replies failed; this frame goes on without them");
-            return;
-        }
-        Perform();
-        FinishCompleted();
-    }
+    backend_->Advance();
+    Settle();
+    if (engine_.settings().simulatedClock) WaitForDueReplies();
 }
 
 void WebRequests::AbortAbandoned() {
@@ -88,33 +78,66 @@ void WebRequests::AbortAbandoned() {
     }
 }
 
-void WebRequests::Perform() {
-    int running = 0;
-    if (!active_.empty()) curl_multi_perform(Multi(multi_), &running);
+bool WebRequests::Due(const WebTransfer& transfer) const {
+    const Clock& clock = engine_.clock();
+    return transfer.sentFrame < clock.frameCount && clock.unscaledTime + kTimeEpsilon >= transfer.dueAt;
 }
 
-void WebRequests::FinishCompleted() {
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        void* owner = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-        auto& transfer = *static_cast<WebTransfer*>(owner);
-        const CURLcode code = message->data.result;
-        // Held here: Remove drops the service's reference, and the requester may already have let go.
-        const auto keep = std::ranges::find_if(active_, [&](const auto& t) { return t.get() == &transfer; });
-        if (keep == active_.end()) continue;
-        const std::shared_ptr<WebTransfer> held = *keep;
-        transfer.Finish(code);
-        Remove(transfer);
-        if (!transfer.error.empty())
-            Log::Warning("Web request " + transfer.Describe() + " failed: " + transfer.error);
+bool WebRequests::PastDeadline(const WebTransfer& transfer) const {
+    return engine_.clock().unscaledTime + kTimeEpsilon >= transfer.deadline;
+}
+
+void WebRequests::Settle() {
+    std::vector<std::shared_ptr<WebTransfer>> ending;
+    for (const auto& transfer : active_) {
+        if ((transfer->arrived() && Due(*transfer)) || PastDeadline(*transfer)) ending.push_back(transfer);
     }
+    for (const auto& transfer : ending) End(*transfer);
 }
 
-bool WebRequests::HasEarlierFrameRequests() const {
-    const std::uint64_t frame = engine_.clock().frameCount;
-    return std::ranges::any_of(active_, [frame](const auto& t) { return t->sentFrame < frame; });
+void WebRequests::End(WebTransfer& transfer) {
+    // A reply due after the time-out is too late, however early the server sent it.
+    const bool inTime = transfer.dueAt <= transfer.deadline + kTimeEpsilon;
+    if (transfer.arrived() && Due(transfer) && inTime) {
+        transfer.Deliver();
+    } else {
+        transfer.TimeOut();
+    }
+    Remove(transfer);
+    if (!transfer.error.empty())
+        Log::Warning("Web request " + transfer.Describe() + " failed: " + transfer.error);
+}
+
+void WebRequests::WaitForDueReplies() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const double now = engine_.clock().unscaledTime;
+    while (true) {
+        // The frame's clock stands still while it waits, so the server's own time comes on top of the
+        // latency: a reply may take only the simulated time left before its deadline.
+        const double waited = std::chrono::duration<double>(Clock::now() - start).count();
+        std::optional<double> longest;
+        for (const auto& transfer : active_) {
+            if (transfer->arrived() || transfer->givenUp || !Due(*transfer)) continue;
+            const double left = transfer->deadline - now - waited;
+            if (left <= 0.0) {
+                // It fails at its deadline, in simulated time, like every other time-out.
+                transfer->givenUp = true;
+                backend_->Stop(*transfer);
+                continue;
+            }
+            longest = std::min(longest.value_or(left), left);
+        }
+        if (!longest) return;
+        const auto slice =
+            std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(*longest));
+        if (!backend_->Wait(std::min(slice, kWaitSlice))) {
+            Log::Error("Web requests: waiting for replies failed; this frame goes on without them");
+            return;
+        }
+        backend_->Advance();
+        Settle();
+    }
 }
 
 }  // namespace platform

@@ -60,6 +60,10 @@ void Engine::SetScreenSize(int width, int height) {
     settings_.screenHeight = height;
 }
 
+void Engine::SetNetLatency(std::chrono::milliseconds latency) {
+    settings_.netLatency = std::max(latency, std::chrono::milliseconds{0});
+}
+
 void Engine::Step(double realSeconds) {
     clock_.Advance(realSeconds);
     RunPhase(FramePhase::Poll);

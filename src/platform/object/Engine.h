@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <concepts>
 #include <filesystem>
 #include <functional>
@@ -31,13 +32,17 @@ struct EngineSettings {
     int screenWidth = 1280;
     int screenHeight = 720;
     /// Headless runs and tests: every frame is a fixed step, and services that wait on outside work (web
-    /// requests, video decoding) wait for it inside the frame, so a run gives the same frames every time.
+    /// replies that are due, video decoding) wait for it inside the frame, so a run gives the same frames
+    /// every time.
     /// A windowed run clears it: there nothing may hold a frame back.
     bool simulatedClock = true;
     /// Threads the engine shares its split work out to besides the main thread (see WorkerPool): a
     /// negative count takes the machine's cores less one, at most three; 0 does all on the main thread.
     /// Results are the same either way.
     int workerThreads = -1;
+    /// The least real time from a web request's leaving to its reply reaching the waiter: the slow
+    /// network of a phone, on any clock. Requests take it when they are sent.
+    std::chrono::milliseconds netLatency{0};
 };
 
 /// Points in a frame where engine services do their work, in this order: Poll (results that other
@@ -91,6 +96,7 @@ public:
     const ComponentRegistry& registry() const { return registry_; }
     const EngineSettings& settings() const { return settings_; }
     void SetScreenSize(int width, int height);
+    void SetNetLatency(std::chrono::milliseconds latency);
 
     // Objects.
     /// Creates an active object in `scene`, by default the active one.

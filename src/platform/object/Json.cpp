@@ -30,4 +30,10 @@ bool ReadJson(std::string_view text, const RecordAccess& record, std::vector<std
     return true;
 }
 
+bool JsonHasKey(std::string_view text, std::string_view key) {
+    std::string error;
+    const auto parsed = ParseJson(text, error);
+    return parsed && parsed->is_object() && parsed->contains(std::string(key));
+}
+
 }  // namespace platform

@@ -17,6 +17,10 @@ std::string WriteJson(const RecordAccess& record, bool pretty);
 bool ReadJson(std::string_view text, const RecordAccess& record,
               std::vector<std::string>* problems = nullptr);
 
+/// Whether the text is a JSON object with this key: a reader can tell a missing key from one that holds
+/// the field's initial value.
+bool JsonHasKey(std::string_view text, std::string_view key);
+
 template <HasFields T>
 std::string ToJson(const T& record, bool pretty = false) {
     return WriteJson(MakeRecordAccess(const_cast<T&>(record)), pretty);

@@ -54,6 +54,10 @@ void TVK_Initializer::Start() {
     bool& synced = ProcessState<SyncedThisRun>().value;
     if (synced) return;
     synced = true;
+    // A slow server answers after the first screen has gone: the routines, which would stop with a
+    // destroyed object, go on across screens to their end, so the mediation starts and the placements
+    // and sequences apply whenever the replies come.
+    DontDestroyOnLoad(gameObject());
     // The mediation object comes with the game state, which a first screen may not have made yet.
     if (Coinvale::Coinvale::Instance() == nullptr) GameManager::Instance();
     TVKSettings::OverrideSharedData();
@@ -70,7 +74,7 @@ platform::Routine TVK_Initializer::FetchProjectData() {
     const auto body = Judge(request, false, "Project record not synced to server for Project ID: ");
     std::string problem;
     const auto record = body ? SyncReplies::ReadProjectRecord(*body, problem) : std::nullopt;
-    if (body && !record) Unreadable("Project record", problem);
+    if (body && !record) Unreadable(request, "Project record", problem);
     if (record) {
         TVKSettings::OverrideProjectSettings(record->TestAds, record->ShowAds, record->ShowCrossPromo,
                                              record->EnableLog, record->CampaignType,
@@ -99,7 +103,7 @@ platform::Routine TVK_Initializer::FetchProjectPlacements() {
     auto placements = SyncReplies::ReadPlacements(*body, problem);
     const auto pacing = placements ? SyncReplies::ReadPlacementPacing(*body, problem) : std::nullopt;
     if (!placements || !pacing) {
-        Unreadable("Project ad placements", problem);
+        Unreadable(request, "Project ad placements", problem);
         co_return;
     }
     TVKSettings::OverridePlacements(std::move(*placements));
@@ -121,7 +125,7 @@ platform::Routine TVK_Initializer::FetchNetworkData() {
     std::string problem;
     auto sequences = SyncReplies::ReadNetworkData(*body, problem);
     if (!sequences) {
-        Unreadable("Project network data", problem);
+        Unreadable(request, "Project network data", problem);
         co_return;
     }
     using Coinvale::CVSettings;
@@ -146,7 +150,10 @@ std::optional<std::string> TVK_Initializer::Judge(const platform::WebRequest& re
     return body;
 }
 
-void TVK_Initializer::Unreadable(std::string_view reply, std::string_view problem) {
+void TVK_Initializer::Unreadable(const platform::WebRequest& request, std::string_view reply,
+                                 std::string_view problem) {
+    // Beside the kit's own line, which the logging switch may silence: a developer must see this one.
+    request.WarnUnexpectedReply(problem, "nothing of it applied");
     SharedUtils::ShowError_TVK(StatusLine(std::string(reply) + " reply could not be read (" +
                                           std::string(problem) + "), nothing applied, for Project ID: "));
 }

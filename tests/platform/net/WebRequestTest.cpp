@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -26,7 +29,9 @@ namespace {
 class Fetcher final : public Component {
 public:
     std::string url;
+    double timeout = 0.0;  ///< seconds; 0 keeps the default
     bool resumed = false;
+    std::uint64_t sentFrame = 0;
     std::uint64_t resumedFrame = 0;
     std::string error;
 
@@ -35,6 +40,8 @@ public:
 private:
     Routine Fetch() {
         WebRequest request = WebRequest::Get(url);
+        if (timeout > 0.0) request.SetTimeout(timeout);
+        sentFrame = Time::frameCount();
         co_await request;
         resumed = true;
         resumedFrame = Time::frameCount();
@@ -183,15 +190,89 @@ TEST_F(WebRequestTest, AServerWhoseCertificateCannotBeVerifiedIsRefused) {
     EXPECT_TRUE(request.text().empty());
 }
 
-TEST_F(WebRequestTest, AStalledServerEndsInTheTimeOutTheCallerSet) {
+TEST_F(WebRequestTest, AReplyReachesItsWaiterAtTheLatencyOrFailsAtTheTimeOutInSimulatedTime) {
+    server.Get("/quick", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("here", "text/plain");
+    });
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        response.set_content("late but there", "text/plain");
+    });
     server.Get("/stall", Stall());
     Listen();
 
-    WebRequest request = WebRequest::Get(Url("/stall"));
-    request.SetTimeout(0.2);
-    Complete(request);
+    struct Case {
+        const char* path;
+        int latencyMs;
+        double timeout;
+        std::uint64_t framesToReply;  ///< from the frame the request left, at 60 frames a second
+        bool timesOut;
+    };
+    const Case cases[] = {
+        {"/quick", 0, 30.0, 1, false},
+        {"/quick", 500, 30.0, 30, false},
+        // The frame that finds the reply due waits for the server, however long the clock ran ahead.
+        {"/slow", 100, 30.0, 6, false},
+        // Due after its time-out: the reply, however quick, is too late.
+        {"/quick", 500, 0.3, 18, true},
+        // A server that never answers: the frame gives up once no reply could beat the time-out, and the
+        // request fails at the time-out, not at the frame that gave up.
+        {"/stall", 0, 0.2, 12, true},
+        {"/stall", 100, 0.2, 12, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.latencyMs) + " ms");
+        engine().SetNetLatency(std::chrono::milliseconds(c.latencyMs));
+        log.Clear();
+        Fetcher* fetcher = AddFetcher(Url(c.path));
+        fetcher->timeout = c.timeout;
+        Step(1);
+        const std::uint64_t sent = fetcher->sentFrame;
+        ASSERT_EQ(sent, Time::frameCount());
 
-    EXPECT_NE(request.error().find("timed out"), std::string::npos) << request.error();
+        Step(static_cast<int>(c.framesToReply) - 1);
+        EXPECT_FALSE(fetcher->resumed) << "resumed a frame early";
+        Step(1);
+        ASSERT_TRUE(fetcher->resumed);
+        EXPECT_EQ(fetcher->resumedFrame, sent + c.framesToReply);
+        if (c.timesOut) {
+            const std::string expected = "Operation timed out after " +
+                                         std::to_string(std::lround(c.timeout * 1000)) + " milliseconds";
+            EXPECT_EQ(fetcher->error, expected);
+            EXPECT_TRUE(
+                log.Contains("Web request GET " + Url(c.path) + " failed: " + expected, LogLevel::Warning));
+        } else {
+            EXPECT_EQ(fetcher->error, "");
+        }
+        engine().Destroy(*fetcher->gameObject());
+    }
+}
+
+TEST_F(WebRequestTest, AWindowHoldsAReplyForTheLatencyWithoutWaitingForIt) {
+    server.Get("/quick", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("here", "text/plain");
+    });
+    Listen();
+    Engine windowed(
+        EngineSettings{
+            .assets = assetsDir(), .simulatedClock = false, .netLatency = std::chrono::milliseconds(200)},
+        registry);
+    windowed.Start<WebRequests>();
+    WebRequest request = WebRequest::Get(Url("/quick"));
+    request.Send();
+
+    // The clock moves 1/60 s a frame; real time more, so the server has long answered.
+    for (int frame = 1; frame < 12; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        windowed.Step(kFrame);
+        ASSERT_FALSE(request.isDone()) << "frame " << frame << " is before the latency";
+    }
+    for (int frame = 12; frame < 300 && !request.isDone(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        windowed.Step(kFrame);
+    }
+    EXPECT_TRUE(request.isDone());
+    EXPECT_EQ(request.text(), "here");
 }
 
 TEST_F(WebRequestTest, ARequestSentInOneFrameIsCompleteWhenTheNextFramePollsIt) {

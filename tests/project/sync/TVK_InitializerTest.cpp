@@ -3,7 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include "AuthorsServerFixture.h"
@@ -17,6 +21,7 @@
 #include "platform/net/ServerAddress.h"
 #include "platform/object/GameObject.h"
 #include "platform/sdk/AdSandbox.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
 #include "project/SharedUtils.h"
@@ -279,3 +284,109 @@ TEST_F(TVK_InitializerTest, AProjectWithoutAnIdSendsNothingAndLeavesTheMediation
     EXPECT_TRUE(ServerLog().empty());
     EXPECT_FALSE(MediationStarting());
 }
+
+struct SlowReply {
+    const char* name;
+    int latencyMs;
+    double mediationAt;  ///< seconds from the project request's leaving
+    std::optional<double> placementsAt;
+};
+
+std::ostream& operator<<(std::ostream& out, const SlowReply& c) {
+    return out << c.name;
+}
+
+class TVK_InitializerLatencyTest : public TVK_InitializerTest,
+                                   public ::testing::WithParamInterface<SlowReply> {};
+
+// The splash screen leaves after 3 s; a phone's network may answer long after.
+TEST_P(TVK_InitializerLatencyTest, TheSyncOutlivesTheScreenItStartedIn) {
+    const SlowReply& c = GetParam();
+    engine().SetNetLatency(std::chrono::milliseconds(c.latencyMs));
+    platform::GameObject::Create("Sync")->AddComponent<Tavrik::TVK_Initializer>();
+    Step(1);  // the project request leaves
+    const std::uint64_t sent = platform::Time::frameCount();
+    std::optional<std::uint64_t> mediation;
+    std::optional<std::uint64_t> placements;
+    for (int frame = 1; frame <= 65 * 60; ++frame) {
+        if (frame == 3 * 60) {
+            ASSERT_NO_FATAL_FAILURE(LoadSceneText(R"({"objects": []})", "MainMenu"));
+        }
+        Step(1);
+        if (!mediation && MediationStarting()) mediation = platform::Time::frameCount() - sent;
+        if (!placements && TVKSettings::Instance().AdPlacement.size() == 7u)
+            placements = platform::Time::frameCount() - sent;
+    }
+
+    const auto frames = [](double seconds) { return static_cast<std::uint64_t>(std::lround(seconds * 60)); };
+    EXPECT_EQ(mediation, frames(c.mediationAt));
+    EXPECT_EQ(placements, c.placementsAt ? std::optional(frames(*c.placementsAt)) : std::nullopt);
+    EXPECT_FALSE(log.Contains("aborted"));
+    if (!c.placementsAt) {
+        EXPECT_TRUE(log.Contains("Tavrik: Operation timed out after 30000 milliseconds"));
+        EXPECT_FALSE(TVKSettings::Instance().EnableAdvertisements) << "the assets' settings stay";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Latencies, TVK_InitializerLatencyTest,
+                         ::testing::Values(SlowReply{"None", 0, 1.0 / 60, 2.0 / 60},
+                                           SlowReply{"AfterTheSplash", 5000, 5.0, 10.0},
+                                           SlowReply{"Slow", 25'000, 25.0, 50.0},
+                                           SlowReply{"PastTheTimeOut", 40'000, 30.0, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreadableReply {
+    const char* name;
+    const char* key;
+    nlohmann::json value;
+    const char* path;
+    const char* problem;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnreadableReply& c) {
+    return out << c.name;
+}
+
+class TVK_InitializerUnreadableTest : public TVK_InitializerTest,
+                                      public ::testing::WithParamInterface<UnreadableReply> {};
+
+// The kit's own lines are silent while its logging is off; a developer still sees what the server sent.
+TEST_P(TVK_InitializerUnreadableTest, IsAWarningNamingTheRequestAndWhatIsWrong) {
+    const UnreadableReply& c = GetParam();
+    nlohmann::json record = {{"ShowAds", true}, {"EnableLog", false}};
+    if (std::string_view(c.key) == "Project") record = c.value;
+    SetProjectKey("1001", "Project", record);
+    if (std::string_view(c.key) != "Project") SetProjectKey("1001", c.key, c.value);
+    TVKSettings::Instance().EnableLogs = false;
+    Sync();
+    EXPECT_TRUE(log.Contains("Web request POST " + Address() + c.path +
+                                 ": the reply is not what was expected (" + c.problem +
+                                 "); nothing of it applied",
+                             platform::LogLevel::Warning));
+    EXPECT_FALSE(log.Contains("Tavrik: ")) << "the kit's lines keep to their switch";
+    EXPECT_TRUE(MediationStarting());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, TVK_InitializerUnreadableTest,
+    ::testing::Values(UnreadableReply{"ProjectRecord",
+                                      "Project",
+                                      {{"ShowAds", "yes"}},
+                                      "/tvk/fetchproject.php",
+                                      "field 'ShowAds': expected true or false"},
+                      UnreadableReply{"Placements",
+                                      "Placements",
+                                      {{{"Placement", "Credits"}, {"PlacementType", "Network"}, {"Use", 1}}},
+                                      "/tvk/fetchadplacements.php",
+                                      "unknown placement \"Credits\""},
+                      UnreadableReply{"NetworkData",
+                                      "Networks",
+                                      {{{"Placement", "MainMenu"},
+                                        {"IterationType", "Sequential"},
+                                        {"Adtype", 5},
+                                        {"SortIndex", 0},
+                                        {"Network", "PIGEONPOST"},
+                                        {"NetworkListId", 1}}},
+                                      "/vantrelads/scripts/fetchnetworkdata.php",
+                                      "unknown network \"PIGEONPOST\""}),
+    [](const auto& info) { return std::string(info.param.name); });
