@@ -65,20 +65,26 @@ public:
     }
 };
 
-/// The frame's ray casts: lasers, aim lines and enemy sight, 30 m each, closest hit.
+/// The frame's ray casts: lasers, aim lines and enemy sight, 30 m each, closest hit, cast as one batch.
 class Gun final : public Component {
 public:
     Shared* shared = nullptr;
 
     void Update() override {
-        for (int i = 0; i < kRaysPerFrame; ++i) {
+        commands_.resize(kRaysPerFrame);
+        hits_.resize(kRaysPerFrame);
+        for (RaycastCommand& command : commands_) {
             const Ray& ray = shared->rays[shared->nextRay];
             shared->nextRay = (shared->nextRay + 1) % shared->rays.size();
-            RaycastHit hit;
-            shared->hits += Physics::Raycast(ray.origin, ray.direction, hit, 30.0f) ? 1 : 0;
+            command = {ray.origin, ray.direction, 30.0f};
         }
+        shared->hits += Physics::Raycast(commands_, hits_);
         shared->casts += kRaysPerFrame;
     }
+
+private:
+    std::vector<RaycastCommand> commands_;
+    std::vector<RaycastHit> hits_;
 };
 
 void BuildLevel(std::mt19937& random) {
@@ -123,11 +129,12 @@ std::vector<Ray> MakeRays(std::mt19937& random) {
 }
 
 // The shooter's heavy frame through the engine's components: 100 enemies patrolling a 100 × 100 m level
-// of 200 boxes, and 500 ray casts of 30 m.
+// of 200 boxes, and 500 ray casts of 30 m. The argument is the engine's worker threads (-1: its default).
+// Time is the frame's wall-clock time, CPU the whole process's, workers included.
 void BM_PatrolFrame(benchmark::State& state) {
     Log::SetMinimumLevel(LogLevel::Error);
     ComponentRegistry registry;
-    Engine engine(EngineSettings{}, registry);
+    Engine engine(EngineSettings{.workerThreads = static_cast<int>(state.range(0))}, registry);
     NavigationSystem& navigation = engine.Start<NavigationSystem>();
     Shared shared;
     BuildLevel(shared.random);
@@ -148,6 +155,12 @@ void BM_PatrolFrame(benchmark::State& state) {
     state.counters["hit_ratio"] = static_cast<double>(shared.hits) / static_cast<double>(shared.casts);
     Log::SetMinimumLevel(LogLevel::Info);
 }
-BENCHMARK(BM_PatrolFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatrolFrame)
+    ->ArgName("workers")
+    ->Arg(-1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

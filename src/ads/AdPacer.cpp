@@ -72,14 +72,17 @@ double AdPacer::Now() const {
 }
 
 PacingVerdict AdPacer::Check(PlacementNames placement) const {
-    const double now = Now();
-    if (auto verdict = Judge(CVSettings::GetFullScreenPacing(), std::nullopt, now)) {
-        verdict->WholeGame = true;
-        return *verdict;
-    }
+    if (const PacingVerdict all = CheckAllAds(); !all.Allowed()) return all;
     if (const PlacementPacing* own = CVSettings::GetPlacementPacing(placement))
-        if (auto verdict = Judge(*own, placement, now)) return *verdict;
+        if (auto verdict = Judge(*own, placement, Now())) return *verdict;
     return {};
+}
+
+PacingVerdict AdPacer::CheckAllAds() const {
+    auto verdict = Judge(CVSettings::GetFullScreenPacing(), std::nullopt, Now());
+    if (!verdict) return {};
+    verdict->WholeGame = true;
+    return *verdict;
 }
 
 std::optional<PacingVerdict> AdPacer::Judge(const AdPacing& rules, std::optional<PlacementNames> only,

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ads/PacingVerdict.h"
+#include "ads/settings/AdPacing.h"
 #include "core/PlacementNames.h"
-#include "project/AdPacing.h"
 
 namespace VantrelInteractive::Coinvale {
 
@@ -26,7 +26,10 @@ public:
 
     /// Reads what earlier runs left and counts this run; the first run is written down at once.
     void Start();
+    /// The rules of all full-screen ads, then the placement's own.
     PacingVerdict Check(Shared::PlacementNames placement) const;
+    /// The rules of all full-screen ads alone.
+    PacingVerdict CheckAllAds() const;
     /// A full-screen ad has started at the placement. A counted one goes to the caps; every one, a rewarded
     /// video too, starts the intervals again.
     void Shown(Shared::PlacementNames placement, bool counted);

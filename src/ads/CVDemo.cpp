@@ -93,9 +93,17 @@ void CVDemo::Update() {
     if (arranged_ != orientation) Arrange(orientation);
     const Coinvale* coinvale = Coinvale::Instance();
     if (coinvale != nullptr && coinvale->IsInitialized) ShowPlacements(SettingsPlacements());
+    ShowCrossPromoState(coinvale);
+}
+
+void CVDemo::ShowCrossPromoState(const Coinvale* coinvale) {
     const bool fetched = coinvale != nullptr && coinvale->IsCrossPromoInitialized();
     if (CrossPromoLoading && CrossPromoLoading->activeSelf() == fetched)
         CrossPromoLoading->SetActive(!fetched);
+    if (!CrossPromoStatus) return;
+    const std::string problem = coinvale != nullptr ? coinvale->CrossPromoProblem() : std::string();
+    const std::string line = problem.empty() ? "Fetching house ads..." : "No house ads: " + problem;
+    if (CrossPromoStatus->text != line) CrossPromoStatus->text = line;
 }
 
 CVDemo::PlacementLists CVDemo::SettingsPlacements() {

@@ -21,13 +21,15 @@ class GameObject;
 
 namespace VantrelInteractive::Coinvale {
 
+class Coinvale;
 struct CVDemoSection;
 
 /// Coinvale's demonstration screen, for a developer trying a set-up. Once the mediation has started it
 /// makes, for each ad kind the settings hold placements of, a titled section with one button per
 /// placement (labelled with its name in upper case) that shows it; until then `CoinvaleLoading` shows.
 /// The house-ad buttons of the scene call `ShowHouseAd` and `HideHouseAd`, behind `CrossPromoLoading`
-/// until the house ads have been fetched. Every reward is logged and told on screen.
+/// until the house ads have been fetched, which says why when the fetch failed. Every reward is logged
+/// and told on screen.
 class CVDemo final : public platform::Component {
 public:
     /// A section's title row and a button, each with its text in a child named "Label".
@@ -37,6 +39,8 @@ public:
     platform::Ref<platform::GameObject> PlacementButtons;
     platform::Ref<platform::GameObject> CoinvaleLoading;
     platform::Ref<platform::GameObject> CrossPromoLoading;
+    /// The house-ad panel's line: fetching, or why the house ads will not come.
+    platform::Ref<platform::Text> CrossPromoStatus;
     platform::Ref<platform::Text> RewardText;
     /// Side by side in landscape, the buttons taking `LandscapeSplit` of the width on the left; stacked in
     /// portrait, the status taking `PortraitSplit` of the height on top.
@@ -52,6 +56,7 @@ public:
         v("PlacementButtons", PlacementButtons);
         v("CoinvaleLoading", CoinvaleLoading);
         v("CrossPromoLoading", CrossPromoLoading);
+        v("CrossPromoStatus", CrossPromoStatus);
         v("RewardText", RewardText);
         v("ButtonsPanel", ButtonsPanel);
         v("StatusPanel", StatusPanel);
@@ -80,6 +85,7 @@ private:
     platform::GameObject* Add(const platform::TemplateReference& from, std::string label);
     void Arrange(Shared::Orientation orientation);
     void OnRewarded(Shared::PlacementNames placement);
+    void ShowCrossPromoState(const Coinvale* coinvale);
 
     /// The placements the buttons stand for; none before the mediation started.
     std::optional<PlacementLists> shown_;

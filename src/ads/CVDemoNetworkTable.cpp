@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ads/CVDemoCells.h"
 #include "ads/Coinvale.h"
 #include "ads/networks/AdNetwork.h"
 #include "ads/networks/CV_NetworkAdapter.h"
@@ -16,6 +17,7 @@
 namespace VantrelInteractive::Coinvale {
 
 using platform::sdk::AdKind;
+using namespace CVDemoCells;
 
 namespace {
 
@@ -24,15 +26,6 @@ constexpr std::array<std::pair<AdKind, std::string_view>, 4> kKindCells = {
      {AdKind::Interstitial, "Interstitial"},
      {AdKind::Rewarded, "Rewarded"},
      {AdKind::Native, "Native"}}};
-
-constexpr std::string_view kGrey = "#8D99AE";
-constexpr std::string_view kGreen = "#52B788";
-constexpr std::string_view kRed = "#E63946";
-constexpr std::string_view kGold = "#E9C46A";
-
-std::string Coloured(std::string_view colour, std::string_view text) {
-    return "<color=" + std::string(colour) + ">" + std::string(text) + "</color>";
-}
 
 std::string Activity(const AdKindStatus& status) {
     switch (status.Last) {
@@ -50,12 +43,6 @@ std::string Activity(const AdKindStatus& status) {
             return Coloured(kGold, "rewarded");
     }
     return {};
-}
-
-void SetCell(platform::GameObject& row, std::string_view cell, std::string text) {
-    platform::Transform* child = row.transform().Find(cell);
-    auto* label = child != nullptr ? child->gameObject()->GetComponent<platform::Text>() : nullptr;
-    if (label != nullptr) label->text = std::move(text);
 }
 
 /// The tally fits the narrow cell of a phone held upright: "2 shown", or for videos "1 of 2 paid".

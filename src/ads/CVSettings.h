@@ -20,6 +20,7 @@
 #include "ads/settings/IronSourceIDs.h"
 #include "ads/settings/LeadboltIDs.h"
 #include "ads/settings/NativeAdSequence.h"
+#include "ads/settings/PacingOverride.h"
 #include "ads/settings/PlacementPacing.h"
 #include "ads/settings/RewardedAdSequence.h"
 #include "ads/settings/UnityAdsIDs.h"
@@ -27,7 +28,6 @@
 #include "core/Brands.h"
 #include "core/PlacementNames.h"
 #include "core/Platforms.h"
-#include "project/PacingOverride.h"
 
 namespace VantrelInteractive::Coinvale {
 

@@ -402,6 +402,15 @@ PacingVerdict Coinvale::FullScreenAdPacing(PlacementNames Placement) const {
     return IsInitialized ? pacer_.Check(Placement) : PacingVerdict{};
 }
 
+PacingVerdict Coinvale::FullScreenAdPacing() const {
+    return IsInitialized ? pacer_.CheckAllAds() : PacingVerdict{};
+}
+
+std::string Coinvale::CrossPromoProblem() const {
+    if (!IsInitialized) return {};
+    return _VantrelAds ? _VantrelAds->FetchProblem() : "this game has no house-ad client";
+}
+
 bool Coinvale::IsCrossPromoInitialized() const {
     return _VantrelAds && _VantrelAds->FetchCompleted();
 }

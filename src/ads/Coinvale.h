@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -90,10 +91,15 @@ public:
     void FullScreenAdShown(Shared::PlacementNames Placement);
     /// What the rules allow the placement now, for a status screen; no line, no event.
     PacingVerdict FullScreenAdPacing(Shared::PlacementNames Placement) const;
+    /// What the rules of all full-screen ads alone allow now.
+    PacingVerdict FullScreenAdPacing() const;
 
     // House ads: false, showing nothing, until the house-ad material has been fetched.
 
     bool IsCrossPromoInitialized() const;
+    /// Why no house ad will come this run (the fetch failed, or the game has no house-ad client);
+    /// empty while they may.
+    std::string CrossPromoProblem() const;
     bool ShowCrossPromoIconAd();
     bool ShowCrossPromoBannerAd();
     bool ShowCrossPromoInterstitialAd();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/AdTypes.h"
 #include "platform/object/Component.h"
 
@@ -13,6 +15,9 @@ public:
     virtual void VantrelAdsInit() = 0;
     /// True once the house-ad material has been fetched; nothing may be shown before.
     virtual bool FetchCompleted() const = 0;
+    /// Why the fetch ended without house ads ("the server could not be reached", ...); empty while it
+    /// goes on and once it has completed.
+    virtual const std::string& FetchProblem() const = 0;
     virtual void ShowIcon() = 0;
     virtual void ShowBanner() = 0;
     virtual void ShowInterstitial() = 0;

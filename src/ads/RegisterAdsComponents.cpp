@@ -2,6 +2,7 @@
 
 #include "ads/CVDemo.h"
 #include "ads/CVDemoNetworkTable.h"
+#include "ads/CVDemoPacingTable.h"
 #include "ads/Coinvale.h"
 #include "ads/ConsentDialogue.h"
 #include "ads/networks/CV_FacebookNative.h"
@@ -24,6 +25,7 @@ void RegisterAdsComponents(platform::ComponentRegistry& registry) {
         .Operation("HideHouseAd", &CVDemo::HideHouseAd)
         .Operation("ShowConsentDialogue", &CVDemo::ShowConsentDialogue);
     registry.Register<Coinvale::CVDemoNetworkTable>("CVDemoNetworkTable");
+    registry.Register<Coinvale::CVDemoPacingTable>("CVDemoPacingTable");
     // The Facebook native-ad views, with the network's ad-choices element their templates hold.
     registry.Register<Coinvale::CV_FacebookNative>("CV_FacebookNative");
     registry.Register<platform::sdk::facebook::AdChoices>("AdChoices");

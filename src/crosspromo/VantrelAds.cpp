@@ -46,6 +46,13 @@ std::optional<std::string> Accepted(const platform::WebRequest& request) {
     return body;
 }
 
+/// Why a list request brought no list, in a player's words; the log has the details.
+std::string Unanswered(const platform::WebRequest& request) {
+    if (request.error().empty()) return "the server refused the request";
+    if (request.responseCode() == 0) return "the server could not be reached";
+    return "the server answered " + std::to_string(request.responseCode());
+}
+
 std::optional<std::int32_t> ProjectNumber(std::string_view name) {
     std::int32_t number = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
@@ -67,6 +74,7 @@ platform::Routine VantrelAds::InitializeVantrelAds() {
     CacheAdTemplates();
     if (SharedUtils::ProjectID() == -1) {
         SharedUtils::ShowError_CV("Project Id Not Created. Sync Project First");
+        fetchProblem_ = "the project has no id";
         co_return;
     }
     platform::WebForm form;
@@ -79,12 +87,20 @@ platform::Routine VantrelAds::InitializeVantrelAds() {
         platform::ServerAddress::Url("/vantrelads/scripts/fetchcpproject.php"), form);
     co_await request;
     const auto body = Accepted(request);
-    if (!body || body->find("No Promo Message Synced") != std::string::npos) co_return;
+    if (!body) {
+        fetchProblem_ = Unanswered(request);
+        co_return;
+    }
+    if (body->find("No Promo Message Synced") != std::string::npos) {
+        fetchProblem_ = "this game promotes no other";
+        co_return;
+    }
     std::string problem;
     auto projects = CrossPromoReplies::ReadProjectList(*body, problem);
     if (!projects) {
         SharedUtils::ShowError_CV("The promoted projects' reply could not be read (" + problem +
                                   "); no house ads.");
+        fetchProblem_ = "the server's reply could not be read";
         co_return;
     }
     crossPromoData = std::move(*projects);
@@ -102,12 +118,16 @@ platform::Routine VantrelAds::ConfigureBaseAds() {
         platform::ServerAddress::Url("/vantrelads/scripts/fetchcpadurl.php"), form);
     co_await request;
     const auto body = Accepted(request);
-    if (!body) co_return;
+    if (!body) {
+        fetchProblem_ = Unanswered(request);
+        co_return;
+    }
     std::string problem;
     auto records = CrossPromoReplies::ReadAssetList(*body, problem);
     if (!records) {
         SharedUtils::ShowError_CV("The house-ad files' reply could not be read (" + problem +
                                   "); no house ads.");
+        fetchProblem_ = "the server's reply could not be read";
         co_return;
     }
     std::erase_if(*records, [](const CrossPromoURL& record) { return !IsInsideProjectFolder(record); });
@@ -116,6 +136,7 @@ platform::Routine VantrelAds::ConfigureBaseAds() {
     CleanExtraAds();
     if (crossPromoURLs.empty()) {
         SharedUtils::ShowWarning_CV("No Id Fetch. Check the server");
+        fetchProblem_ = "no promoted game has its ads";
         co_return;
     }
     StartCoroutine(DownloadAds());

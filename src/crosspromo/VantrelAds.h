@@ -43,6 +43,7 @@ public:
 
     /// The download pass has finished (even with files missing); house ads may be shown.
     bool FetchCompleted() const override { return fetchCompleted_; }
+    const std::string& FetchProblem() const override { return fetchProblem_; }
     void VantrelAdsInit() override;
     platform::Routine InitializeVantrelAds();
     platform::Routine ConfigureBaseAds();
@@ -88,6 +89,7 @@ private:
 
     std::shared_ptr<const platform::Template> templates_[KindCount];
     bool fetchCompleted_ = false;
+    std::string fetchProblem_;
     std::mt19937 random_{std::random_device{}()};
 };
 

@@ -1,21 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
-
-#include "project/PacingOverride.h"
 
 namespace VantrelInteractive::Tavrik {
 
 /// A placement row as the authors' server sends it: member names as text, `Use` as a number
-/// (0 is false, anything else true), and optionally changes to the placement's full-screen pacing.
+/// (0 is false, anything else true).
 struct AdPlacementsServer {
     std::string Placement;      ///< a `PlacementNames` member name
     std::string PlacementType;  ///< a `PlacementTypes` member name
     std::int32_t Use = 0;
-    std::optional<Coinvale::PacingOverride> Pacing;
 
     AdPlacementsServer() = default;
     AdPlacementsServer(std::string placment, std::string placementType, std::int32_t use)
@@ -26,7 +22,6 @@ struct AdPlacementsServer {
         v("Placement", Placement);
         v("PlacementType", PlacementType);
         v("Use", Use);
-        v("Pacing", Pacing);
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "WindowedFixture.h"
 #include "ads/AdsManager.h"
+#include "ads/CVSettings.h"
 #include "ads/CV_PrivacyConsent.h"
 #include "ads/Coinvale.h"
 #include "core/GameManager.h"
@@ -59,6 +60,7 @@ protected:
                                               "GamePlay"));
         VantrelInteractive::Tavrik::GameManager::Instance();
         ASSERT_TRUE(TVKSettings::IsAdvertisementsEnabled());
+        CVSettings::Instance().FullScreenPacing.FirstSessionGrace = 0.0f;  // as for a returning player
         Coinvale::Instance()->InitializeCV();
         StepSeconds(0.5);
     }

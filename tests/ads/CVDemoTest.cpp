@@ -24,6 +24,7 @@ class FakeHouseAds final : public ICrossPromo {
 public:
     void VantrelAdsInit() override {}
     bool FetchCompleted() const override { return fetched; }
+    const std::string& FetchProblem() const override { return problem; }
     void ShowIcon() override { calls.push_back("ShowIcon"); }
     void ShowBanner() override { calls.push_back("ShowBanner"); }
     void ShowInterstitial() override { calls.push_back("ShowInterstitial"); }
@@ -34,6 +35,7 @@ public:
     void DestroyAd(AdTypes adtype) override { calls.push_back("DestroyAd " + platform::EnumName(adtype)); }
 
     bool fetched = false;
+    std::string problem;
     std::vector<std::string> calls;
 };
 
@@ -65,10 +67,13 @@ protected:
   {"id": "Buttons", "name": "Placement Buttons", "parent": "UI", "components": [{"type": "VerticalLayoutGroup", "fields": {"childForceExpandWidth": true}}]},
   {"id": "Loading", "name": "Coinvale Loading", "parent": "UI"},
   {"id": "HouseAds", "name": "House Ads Loading", "parent": "UI"},
+  {"id": "HouseAdsText", "name": "House Ads Text", "parent": "HouseAds", "components": [{"type": "Text", "fields": {"text": "Fetching house ads...", "raycastTarget": false}}]},
+  {"id": "Pacing", "name": "Pacing Rows", "parent": "UI", "components": [{"type": "RectTransform"}, {"type": "VerticalLayoutGroup", "fields": {"childForceExpandWidth": true}}]},
   {"id": "Reward", "name": "Reward Text", "parent": "UI", "components": [{"type": "Text", "fields": {"text": "No reward yet", "raycastTarget": false}}]},
   {"id": "Demo", "name": "Demo", "components": [{"type": "CVDemo", "fields": {
     "SectionTemplate": "VantrelInteractive/Coinvale/Demo/Section", "ButtonTemplate": "VantrelInteractive/Coinvale/Demo/Button",
-    "PlacementButtons": "Buttons", "CoinvaleLoading": "Loading", "CrossPromoLoading": "HouseAds", "RewardText": "Reward"}}]}]})"));
+    "PlacementButtons": "Buttons", "CoinvaleLoading": "Loading", "CrossPromoLoading": "HouseAds", "CrossPromoStatus": "HouseAdsText",
+    "RewardText": "Reward"}}, {"type": "CVDemoPacingTable", "fields": {"RowTemplate": "VantrelInteractive/Coinvale/Demo/PacingRow", "Rows": "Pacing"}}]}]})"));
         Step(1);
     }
 
@@ -86,6 +91,24 @@ protected:
         platform::Engine::Current().Service<platform::UiSystem>().Click(*made);
     }
     static CVDemo& demo() { return *GameObject::Find("Demo")->GetComponent<CVDemo>(); }
+    /// The pacing table's rows: each row's name, then its rules and what they allow, colours left out.
+    static std::vector<std::string> PacingRows() {
+        std::vector<std::string> rows;
+        const platform::Transform& table = GameObject::Find("Pacing Rows")->transform();
+        for (int i = 0; i < table.childCount(); ++i) {
+            const platform::Transform& row = *table.GetChild(i);
+            std::string text = row.gameObject()->name();
+            for (const char* cell : {"Rules", "Now"})
+                text += " | " + Plain(row.Find(cell)->gameObject()->GetComponent<platform::Text>()->text);
+            rows.push_back(text);
+        }
+        return rows;
+    }
+    static std::string Plain(std::string text) {
+        for (std::size_t at; (at = text.find('<')) != std::string::npos;)
+            text.erase(at, text.find('>', at) - at + 1);
+        return text;
+    }
 
     CVSettings settings = BasicSettings();
 };
@@ -167,4 +190,35 @@ TEST_F(CVDemoTest, TheHouseAdButtonsWaitForTheFetchThenShowAndHideEachKind) {
               (std::vector<std::string>{"ShowIcon", "DestroyAd ICON", "ShowBanner", "DestroyAd BANNER",
                                         "ShowInterstitial", "DestroyAd INTERSTITIAL", "ShowNativeAd",
                                         "DestroyAd NATIVE", "ShowVideo", "DestroyAd VIDEO"}));
+}
+
+TEST_F(CVDemoTest, ThePacingTableTellsEachPlacementsRulesAndWhatTheyAllowNowLive) {
+    settings.FullScreenPacing = AdPacing{60, 0, 0, 0};
+    settings.PlacementPacings = {{PlacementNames::LevelFailed, AdPacing{0, 1, 0, 0}}};
+    ASSERT_NO_FATAL_FAILURE(OpenDemo());
+    StartMediation();
+    EXPECT_EQ(PacingRows(),
+              (std::vector<std::string>{
+                  "ALL FULL-SCREEN ADS | every 60 s | shown", "PAUSESCREEN | no rules of its own | shown",
+                  "LEVELCOMPLETE | no rules of its own | shown", "LEVELFAILED | 1 a session | shown"}));
+
+    Coinvale::Instance()->FullScreenAdShown(PlacementNames::LevelFailed);
+    StepSeconds(37);
+    EXPECT_EQ(PacingRows()[0], "ALL FULL-SCREEN ADS | every 60 s | paced for 23 s more");
+    EXPECT_EQ(PacingRows()[1], "PAUSESCREEN | no rules of its own | paced for 23 s more");
+    StepSeconds(24);
+    EXPECT_EQ(PacingRows()[2], "LEVELCOMPLETE | no rules of its own | shown");
+    EXPECT_EQ(PacingRows()[3], "LEVELFAILED | 1 a session | capped for the session");
+}
+
+TEST_F(CVDemoTest, TheHouseAdPanelSaysWhyTheFetchFailedInsteadOfFetchingForEver) {
+    ASSERT_NO_FATAL_FAILURE(OpenDemo());
+    StartMediation();
+    const auto& line = GameObject::Find("House Ads Text")->GetComponent<platform::Text>()->text;
+    EXPECT_EQ(line, "Fetching house ads...");
+    Coinvale::Instance()->gameObject()->GetComponent<FakeHouseAds>()->problem =
+        "the server could not be reached";
+    Step(1);
+    EXPECT_TRUE(demo().CrossPromoLoading->activeSelf()) << "still no house ad to press";
+    EXPECT_EQ(line, "No house ads: the server could not be reached");
 }

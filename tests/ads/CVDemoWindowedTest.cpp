@@ -9,6 +9,7 @@
 #include "AuthorsServer.h"
 #include "WindowedFixture.h"
 #include "ads/CVDemo.h"
+#include "ads/CVSettings.h"
 #include "ads/Coinvale.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/object/GameObject.h"
@@ -20,6 +21,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -49,6 +51,7 @@ protected:
         const auto scene =
             platform::Template::Read((GameAssets() / "Scenes/CVDemo.json").string(), "Scenes/CVDemo.json");
         ASSERT_TRUE(scene);
+        CVSettings::Instance().FullScreenPacing.FirstSessionGrace = 0.0f;  // as for a returning player
         engine().LoadSceneNow(*scene, "CVDemo");
         for (int frame = 0; frame < 120 && !Ready(); ++frame) Step();
         ASSERT_TRUE(Ready()) << "started and fetched within two seconds";
@@ -85,6 +88,7 @@ protected:
             ->text;
     }
     static bool Amber(glm::vec3 c) { return c.r > 0.85f && c.g > 0.5f && c.g < 0.8f && c.b < 0.25f; }
+    static bool Ink(glm::vec3 c) { return c.r < 0.15f && c.g < 0.2f && c.b < 0.3f; }
     static bool Steel(glm::vec3 c) { return c.r < 0.35f && c.g > 0.4f && c.g < 0.55f && c.b > 0.55f; }
 
     authors_server::AuthorsServer server{GameAssets() / "server", [](const std::string&) {}};
@@ -118,6 +122,46 @@ TEST_F(CVDemoWindowed, APlacementButtonShowsItsNetworksCreativeAndTheTableCounts
     EXPECT_NE(Cell(network, "Interstitial").find("1 shown"), std::string::npos)
         << Cell(network, "Interstitial");
     ASSERT_TRUE(Capture("ricochet-cvdemo-after.png"));
+}
+
+// Under the placement buttons, the pacing rows tell the rules and, once an ad has shown, what they hold.
+TEST_F(CVDemoWindowed, ThePacingRowsSayWhatTheRulesAllowAfterAnAd) {
+    if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
+    ASSERT_NO_FATAL_FAILURE(OpenDemo());
+    ASSERT_TRUE(engine().Service<platform::UiSystem>().Click(*FirstButtonOf("INTERSTITIALS")));
+    Step(2);
+    ASSERT_NE(AdSandbox::Current().Showing(), nullptr);
+    AdSandbox::Current().Close();
+    StepSeconds(1);
+
+    auto* scroll = GameObject::Find("Buttons Panel")->GetComponent<platform::ScrollRect>();
+    const platform::Rect panel = RectOf("Buttons Panel");
+    const auto below = [&panel](const platform::Rect& r) { return r.y + r.height > panel.y + panel.height; };
+    for (float at = 1.0f; at > 0.0f && below(RectOf("Pacing Rows")); at -= 0.05f) {
+        scroll->SetVerticalNormalizedPosition(at);
+        Step();
+    }
+    const auto shot = Capture("ricochet-cvdemo-pacing.png");
+    ASSERT_TRUE(shot);
+    EXPECT_FALSE(below(RectOf("Pacing Rows"))) << "scrolled into view";
+    EXPECT_GE(RectOf("Pacing Title").y, panel.y);
+    // By the table's own rows: the buttons carry the placements' names too.
+    const auto row = [](const char* name) -> platform::Transform& {
+        platform::Transform* found = GameObject::Find("Pacing Rows")->transform().Find(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found != nullptr ? *found : GameObject::Find("Pacing Rows")->transform();
+    };
+    const auto now = [&row](const char* name) -> std::string {
+        platform::Transform* cell = row(name).Find("Now");
+        return cell != nullptr ? cell->gameObject()->GetComponent<platform::Text>()->text : "";
+    };
+    EXPECT_NE(now("ALL FULL-SCREEN ADS").find("paced for 59 s more"), std::string::npos)
+        << now("ALL FULL-SCREEN ADS");
+    EXPECT_NE(now("LOADINGSCREEN").find("paced for"), std::string::npos) << now("LOADINGSCREEN");
+    const platform::Rect first =
+        row("ALL FULL-SCREEN ADS").gameObject()->GetComponent<platform::RectTransform>()->screenRect();
+    EXPECT_GT(Share(*shot, {int(first.x) + 4, int(first.y) + 4, 40, int(first.height) - 8}, Ink), 0.5f)
+        << "the row is drawn where it is";
 }
 
 TEST_F(CVDemoWindowed, HeldUprightTheNetworksStandAboveTheButtons) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,4 +76,21 @@ TEST_F(CV_GameAnalyticsTest, HouseAdActivityIsADesignEventSpeltAsTheServiceKnows
     EXPECT_EQ(LinesWith("VantrelAds ["),
               std::vector<std::string>{"Coinvale: GameAnalytics: VantrelAds [ICON] : Clicked -> Application "
                                        "Name : Jumpers Platform: Apple"});
+}
+
+TEST_F(CV_GameAnalyticsTest, AnEventTheFullDiskRefusedIsWrittenWithTheNextOne) {
+    Coinvale& coinvale = StartMediation();
+    // A disk with no room left: every write fails once its bytes leave the stream's buffer.
+    std::filesystem::create_symlink("/dev/full", GameAnalyticsSdk::EventsPath());
+    log.ExpectError("GameAnalytics: cannot write");
+    coinvale.LevelStartEvent(3);
+    EXPECT_EQ(LinesWith("1 events kept for the next write").size(), 1u);
+
+    std::filesystem::remove(GameAnalyticsSdk::EventsPath());
+    coinvale.LevelWinEvent(3);
+
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["status"], "Start");
+    EXPECT_EQ(events[1]["status"], "Complete");
 }

@@ -57,6 +57,7 @@ protected:
 TEST_F(VantrelAdsFetchTest, TheSampleContentFetchesBothGamesAndDownloadsTheirFiles) {
     VantrelAds& client = Fetch();
     ASSERT_TRUE(client.FetchCompleted());
+    EXPECT_EQ(client.FetchProblem(), "");
     ASSERT_EQ(client.crossPromoData.size(), 2u);
     EXPECT_EQ(client.crossPromoData[0].Project, 2001);
     EXPECT_EQ(client.crossPromoData[0].PromoMessage.size(), 2u);
@@ -149,16 +150,18 @@ TEST_F(VantrelAdsFetchTest, RepliesThatStopTheFetchLeaveItUnreadyAndDeleteNothin
     struct Case {
         const char* name;
         std::function<void()> arrange;
-        const char* line;  // the Coinvale line it logs, if any
+        const char* line;     // the Coinvale line it logs, if any
+        const char* problem;  // what a status screen is told, where this case decides it
     };
     const Case cases[] = {
         {"server down", [] { platform::ServerAddress::SetBase("http://127.0.0.1:1"); },
-         "Coinvale: Failed to connect to 127.0.0.1 port 1"},
+         "Coinvale: Failed to connect to 127.0.0.1 port 1", "the server could not be reached"},
         {"nothing promoted", [this] { SetProjectKey("1001", "CrossPromo", nlohmann::json::array()); },
-         nullptr},
+         nullptr, nullptr},
         {"no project id", [] { VantrelInteractive::Shared::SharedUtils::ProjectID() = -1; },
-         "Coinvale: Project Id Not Created. Sync Project First"},
-        {"a wrong credential", [] { VantrelInteractive::Shared::SharedUtils::Signature() = "x"; }, nullptr},
+         "Coinvale: Project Id Not Created. Sync Project First", "the project has no id"},
+        {"a wrong credential", [] { VantrelInteractive::Shared::SharedUtils::Signature() = "x"; }, nullptr,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,6 +169,9 @@ TEST_F(VantrelAdsFetchTest, RepliesThatStopTheFetchLeaveItUnreadyAndDeleteNothin
         c.arrange();
         VantrelAds& client = Fetch();
         EXPECT_FALSE(client.FetchCompleted());
+        if (c.problem != nullptr) {
+            EXPECT_EQ(client.FetchProblem(), c.problem);
+        }
         EXPECT_TRUE(client.crossPromoURLs.empty());
         EXPECT_TRUE(std::filesystem::exists(dataDir() / "31" / "icon.png"));
         if (c.line != nullptr) {
@@ -173,6 +179,13 @@ TEST_F(VantrelAdsFetchTest, RepliesThatStopTheFetchLeaveItUnreadyAndDeleteNothin
         }
         log.Clear();
     }
+}
+
+TEST_F(VantrelAdsFetchTest, AFetchThatEndsWithoutHouseAdsSaysWhy) {
+    SetProjectKey("1001", "CrossPromo", nlohmann::json::array());
+    EXPECT_EQ(Fetch().FetchProblem(), "this game promotes no other");
+    VantrelInteractive::Shared::SharedUtils::Signature() = "x";
+    EXPECT_EQ(Fetch().FetchProblem(), "the server refused the request");
 }
 
 TEST_F(VantrelAdsFetchTest, NoCompleteProjectDeletesEveryProjectFolderAndWarns) {
@@ -185,6 +198,7 @@ TEST_F(VantrelAdsFetchTest, NoCompleteProjectDeletesEveryProjectFolderAndWarns) 
     EXPECT_TRUE(log.Contains("Coinvale: No Id Fetch. Check the server"));
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "2001"));
     EXPECT_FALSE(client.FetchCompleted());
+    EXPECT_EQ(client.FetchProblem(), "no promoted game has its ads");
 }
 
 // A reply of success is not yet the file its record names: an error page, a file of another kind or a

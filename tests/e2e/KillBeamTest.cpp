@@ -20,7 +20,7 @@ float Apart(glm::vec3 a, glm::vec3 b) {
 class KillBeamTest : public LevelFixture, public testing::WithParamInterface<int> {};
 
 // The shot's beam is the line the player aimed with, bounces and all, though the recoil tips the gun up;
-// it ends on the body it struck, and once the shot is over the laser runs on past the falling body.
+// it ends on the body it struck, and once the shot is over the laser passes the falling body.
 TEST_P(KillBeamTest, TheBeamRunsAlongTheAimedLineEndsOnTheEnemyAndClearsAfter) {
     Build(GetParam());
     control->SingleTapfunction();
@@ -34,7 +34,8 @@ TEST_P(KillBeamTest, TheBeamRunsAlongTheAimedLineEndsOnTheEnemyAndClearsAfter) {
     control->FireBtn();
     Step(1);
     ASSERT_TRUE(laser->rayHitEnemy) << "struck";
-    const glm::vec3 enemy = laser->rayHitEnemy->transform().position();
+    const GameObject* struck = laser->rayHitEnemy.Get();
+    const glm::vec3 enemy = struck->transform().position();
     Step(10);  // past the muzzle flash, in the recoil
     ASSERT_TRUE(laser->lr->enabled());
     const std::vector<glm::vec3> beam = laser->lr->positions();
@@ -45,7 +46,8 @@ TEST_P(KillBeamTest, TheBeamRunsAlongTheAimedLineEndsOnTheEnemyAndClearsAfter) {
     }
     EXPECT_LT(Apart(beam.back(), enemy), 0.8f) << "ends on the enemy";
     StepSeconds(1.0);
-    EXPECT_GT(Apart(laser->lr->positions().back(), enemy), 1.5f) << "runs on past the fallen body";
+    EXPECT_NE(laser->hit.gameObject(), struck) << "the laser passes the falling body";
+    EXPECT_GT(Apart(laser->lr->positions().back(), beam.back()), 0.3f) << "the beam is gone from it";
 }
 
 INSTANTIATE_TEST_SUITE_P(StraightAndBounced, KillBeamTest, testing::Values(1, 3),

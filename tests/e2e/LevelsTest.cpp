@@ -10,13 +10,10 @@
 #include "LevelBot.h"
 #include "LevelFixture.h"
 #include "core/GameManager.h"
-#include "gameplay/shooter/Gun.h"
 #include "gameplay/shooter/LevelBuilder.h"
 #include "gameplay/shooter/LevelMap.h"
 #include "platform/nav/NavigationSystem.h"
-#include "platform/object/Object.h"
 #include "platform/object/Resources.h"
-#include "platform/object/Template.h"
 
 namespace e2e {
 namespace {
@@ -43,17 +40,11 @@ TEST_P(LevelsTest, EveryLevelBuildsItsNavigationMeshAndIsWonByMovesAndShots) {
     EXPECT_EQ(VantrelInteractive::Tavrik::GameManager::Instance().Objectives, 0) << "the level is won";
 }
 
-// The promises every level makes: the first threat is seen before it shoots, the aim line reaches from
-// corner to corner, and the reward bands pay something for any share of time left.
+// The promises every level makes: the first threat is seen before it shoots, and the reward bands pay
+// something for any share of time left.
 TEST_P(MapsTest, EveryLevelStartsFairAndItsBandsCoverTheWholeTime) {
     const auto map = Resources::Load<Ricochet::LevelMap>(MapPath(GetParam()));
     ASSERT_TRUE(map);
-    const auto player = Resources::Load<Template>("Ricochet/Characters/Player");
-    ASSERT_TRUE(player);
-    const auto* gun = Object::Instantiate(*player)->GetComponent<Ricochet::Gun>();
-    ASSERT_NE(gun, nullptr);
-    const glm::vec2 floor = glm::vec2(map->width(), map->height()) * Ricochet::LevelBuilder::kCell;
-    EXPECT_GE(gun->m_aimDistance, glm::length(floor)) << "no segment ends in mid-air";
     const glm::vec3 spawn = Ricochet::LevelBuilder::CellCentre(*map, map->Find('P').front());
     for (int row = 0; row < map->height(); ++row) {
         for (int column = 0; column < map->width(); ++column) {

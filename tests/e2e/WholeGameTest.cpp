@@ -2,10 +2,12 @@
 // --input tests/e2e/scripts/whole-game.txt` plays it: through the menus to three wins of level 1, on to
 // level 2 and back, a character bought in the player selection, and a survival run revived once. Once
 // with the publisher's server up, so the start-up sync and the house ads take part, and once with it
-// down, when the game plays on its shipped settings.
+// down, when the game plays on its shipped settings. Either way its full-screen ads are paced: at most one
+// a minute, none over a win panel before its coins nor over a revive offer.
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "Game.h"
 #include "core/FadeSystem.h"
 #include "core/TVK_SaveSystem.h"
+#include "gameplay/controller/TVK_GameController.h"
 #include "menus/TVK_SFXController.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
@@ -23,6 +26,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/Template.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UiImage.h"
 #include "support/EngineFixture.h"
 
@@ -42,6 +46,32 @@ struct RunCase {
 
 std::ostream& operator<<(std::ostream& out, const RunCase& c) {
     return out << c.name;
+}
+
+/// A full-screen ad as the player met it: when (real seconds since the start), what, and over what.
+struct FullScreenAd {
+    double at;
+    std::string line;
+    bool rewarded;
+    /// A win panel whose coins had not shown yet.
+    bool overWinPanelBeforeItsCoins;
+    bool overReviveOffer;
+};
+
+std::ostream& operator<<(std::ostream& out, const FullScreenAd& ad) {
+    return out << ad.at << " s: " << ad.line;
+}
+
+bool Active(const Ref<GameObject>& panel) {
+    return panel && panel->activeInHierarchy();
+}
+
+/// The network interstitials, house interstitials and rewarded videos a line reports the start of.
+std::optional<bool> StartsAFullScreenAd(const std::string& line) {
+    if (line.find("(INTERSTITIAL) Showing") != std::string::npos) return false;
+    if (line.find("VantrelAds [INTERSTITIAL] : Displayed") != std::string::npos) return false;
+    if (line.find("(REWARDED VIDEO) Showing") != std::string::npos) return true;
+    return std::nullopt;
 }
 
 class WholeGameTest : public testing_support::EngineFixture, public testing::WithParamInterface<RunCase> {
@@ -74,12 +104,29 @@ protected:
         std::vector<std::string> visited{"SplashScreen"};
         for (std::uint64_t frame = 1; frame <= frames; ++frame) {
             Step();
+            NoteFullScreenAds();
             const std::string& scene = SceneManager::GetActiveScene().name;
             if (scene == visited.back()) continue;
             visited.push_back(scene);
             EXPECT_GE(Cover(), 0.99f) << scene << " appeared uncovered in frame " << frame;
         }
         return visited;
+    }
+
+    /// What the frame just stepped started, with the panels it covers as the frame ends.
+    void NoteFullScreenAds() {
+        const auto& lines = log.Lines();
+        for (; linesSeen_ < lines.size(); ++linesSeen_) {
+            const auto rewarded = StartsAFullScreenAd(lines[linesSeen_].text);
+            if (!rewarded) continue;
+            using VantrelInteractive::Tavrik::TVK_GameController;
+            const TVK_GameController* level = TVK_GameController::Instance();
+            const bool winPanel = level != nullptr && (Active(level->Interface.LevelComplete) ||
+                                                       Active(level->Interface.GameComplete));
+            ads.push_back({Time::realtimeSinceStartup(), lines[linesSeen_].text, *rewarded,
+                           winPanel && !Active(level->Interface.RewardsPanel),
+                           level != nullptr && Active(level->Interface.RewardedVidoePanel)});
+        }
     }
 
     static float Cover() {
@@ -91,7 +138,10 @@ protected:
         return nlohmann::json::parse(file, nullptr, false);
     }
 
+    std::vector<FullScreenAd> ads;
+
 private:
+    std::size_t linesSeen_ = 0;
     authors_server::AuthorsServer server_{GameAssets() / "server", [](const std::string&) {}};
 };
 
@@ -124,9 +174,27 @@ TEST_P(WholeGameTest, ThreeWinsBuyACharacterAndASurvivalRunIsRevivedOnce) {
     EXPECT_EQ(unlocked, (std::vector<bool>{true, false, true}));
     VantrelInteractive::Tavrik::TVK_SaveSystem::LoadProgress();
     EXPECT_FALSE(log.Contains("Save file modification detected")) << "the file's digest holds";
+
+    // At most one full-screen ad a minute: an interstitial comes a minute or more after the last
+    // full-screen ad of any kind; a rewarded video comes whenever the player asks for it.
+    int interstitials = 0;
+    for (std::size_t i = 0; i < ads.size(); ++i) {
+        if (ads[i].rewarded) continue;
+        ++interstitials;
+        EXPECT_FALSE(ads[i].overWinPanelBeforeItsCoins) << ads[i];
+        EXPECT_FALSE(ads[i].overReviveOffer) << ads[i];
+        if (i > 0) {
+            EXPECT_GE(ads[i].at - ads[i - 1].at, 60.0) << ads[i];
+        }
+    }
+    EXPECT_GE(interstitials, 1) << "paced, not switched off";
+    RecordProperty("Interstitials", interstitials);
+    RecordProperty("FullScreenAds", static_cast<int>(ads.size()));
 }
 
-const std::string kHouseAd = "VantrelAds [INTERSTITIAL] : Displayed -> Application Name : ";
+// The player selection's ad, a house ad or its network fallback, waits its turn: an earlier ad came first.
+const std::string kPlayerSelectionPaced =
+    "Pacing: no full-screen ad at PlayerSelection: MinimumInterval of all full-screen ads";
 
 INSTANTIATE_TEST_SUITE_P(
     Server, WholeGameTest,
@@ -135,13 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
             "Up",
             true,
             {"Tavrik: Project network data fetched from server for Project ID: 1001 - Platform: Google",
-             "VantrelAds [ICON] : Displayed", "VantrelAds [VIDEO] : Displayed", kHouseAd + "Skyline Drift",
-             "Show CrossPromo Called ----------> Placement Name : PlayerSelection"},
+             "VantrelAds [ICON] : Displayed", "VantrelAds [VIDEO] : Displayed", kPlayerSelectionPaced},
             {"Web request POST", "Show Advertisement Called ----------> Placement Name : PlayerSelection"}},
         RunCase{"Down",
                 false,
-                {"Web request POST http://127.0.0.1:1/tvk/fetchproject.php failed",
-                 "Show Advertisement Called ----------> Placement Name : PlayerSelection"},
+                {"Web request POST http://127.0.0.1:1/tvk/fetchproject.php failed", kPlayerSelectionPaced},
                 {"VantrelAds ["}}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string_view>
-#include <thread>
 #include <utility>
+#include <vector>
 
 namespace authors_server {
 namespace {
@@ -60,11 +60,17 @@ std::string LogSafe(std::string_view value) {
     return safe;
 }
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+/// Fields shown in the log: the game's own, none of them secret. A field under any other name is only
+/// counted, for it may be the credential misnamed ("signature", "UserSignature", "Signature ").
+bool IsLoggedField(std::string_view name) {
+    static constexpr std::array<std::string_view, 6> kLogged = {"ProjectId", "Version",  "Platform",
+                                                                "Brand",     "Category", "Count"};
+    if (std::ranges::find(kLogged, name) != kLogged.end()) return true;
+    // ProjectId1, ProjectId2… of the house-ad file request.
+    const std::string_view position =
+        name.substr(std::min(name.size(), std::string_view("ProjectId").size()));
+    return name.starts_with("ProjectId") && !position.empty() && position.size() <= 4 &&
+           position.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 const char* ContentTypeOf(const std::filesystem::path& file) {
@@ -95,18 +101,36 @@ void ServeFile(const ServedFolder& folder, std::string_view link, httplib::Respo
             response.status = 404;
             return Refuse(response, "Not Found");
         case ServedFolder::Lookup::Found:
-            response.set_content(FileBytes(file), ContentTypeOf(file));
+            break;
     }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+    if (error || !*in) {
+        response.status = 404;
+        return Refuse(response, "Not Found");
+    }
+    // Read as it is sent, so a page's large files cost each request a buffer, not their size.
+    response.set_content_provider(
+        size, ContentTypeOf(file), [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::vector<char> buffer(std::min<std::size_t>(length, 64 * 1024));
+            in->seekg(static_cast<std::streamoff>(offset));
+            in->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            return in->gcount() > 0 && sink.write(buffer.data(), static_cast<std::size_t>(in->gcount()));
+        });
 }
 
 }  // namespace
 
 AuthorsServer::AuthorsServer(std::filesystem::path content, LogSink log)
     : content_(std::move(content)), log_(std::move(log)) {
+    // Bounds for a client that is slow or hostile; a player's phone sends each request whole within
+    // moments of the last (see GuardedServer for how each is applied).
     server_.set_payload_max_length(kMaxFormBytes);
-    // One request per connection: the game sends a handful at start-up, and the server then stops at
-    // once instead of waiting out the idle connections its clients keep.
-    server_.set_keep_alive_max_count(1);
+    server_.set_read_timeout(std::chrono::seconds(5));
+    server_.set_write_timeout(std::chrono::seconds(5));
+    server_.set_keep_alive_timeout(5);
+    server_.set_keep_alive_max_count(100);
     const auto route = [this](auto handler) {
         return [this, handler](const httplib::Request& request, httplib::Response& response) {
             (this->*handler)(request, response);
@@ -119,10 +143,6 @@ AuthorsServer::AuthorsServer(std::filesystem::path content, LogSink log)
     server_.Post("/vantrelads/scripts/fetchcpadurl.php", route(&AuthorsServer::FetchAdFiles));
     server_.Get(std::string(kAdsPrefix) + ".*", route(&AuthorsServer::ServeAdFile));
     server_.Get(kRegionPath, route(&AuthorsServer::ServeRegion));
-    server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
-        if (delay_.count() > 0) std::this_thread::sleep_for(delay_);
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
     // Logged before the reply goes out, not after: a client holding its reply can count on the line being
     // in the log already (the tests read the log as soon as their request completes).
     server_.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -230,10 +250,6 @@ void AuthorsServer::ServeWeb(std::filesystem::path folder) {
     });
 }
 
-void AuthorsServer::DelayReplies(std::chrono::milliseconds delay) {
-    delay_ = delay;
-}
-
 void AuthorsServer::ServeRegion(const httplib::Request&, httplib::Response& response) const {
     const auto reply = content_.RegionReply();
     if (!reply) {
@@ -295,16 +311,22 @@ std::optional<ContentFolder::Json> AuthorsServer::LoadProject(const std::string&
 }
 
 void AuthorsServer::WriteLogLine(const httplib::Request& request, const httplib::Response& response) const {
+    // A file's reply is sent from the file, so its size is the declared one.
+    const std::size_t size = response.content_provider_ ? response.content_length_ : response.body.size();
     std::string line = request.remote_addr + " " + request.method + " " + LogSafe(request.path) + " " +
-                       std::to_string(response.status) + " " + std::to_string(response.body.size()) +
-                       " bytes";
+                       std::to_string(response.status) + " " + std::to_string(size) + " bytes";
+    std::size_t unlisted = 0;
     for (const auto& [name, value] : request.params) {
         // The credential is a secret: only its length, which is what an author checks first.
-        const std::string shown = name == "Signature"
-                                      ? "(hidden, " + std::to_string(value.size()) + " characters)"
-                                      : LogSafe(value);
-        line += " " + LogSafe(name) + "=" + shown;
+        if (name == "Signature") {
+            line += " Signature=(hidden, " + std::to_string(value.size()) + " characters)";
+        } else if (IsLoggedField(name)) {
+            line += " " + name + "=" + LogSafe(value);
+        } else {
+            ++unlisted;
+        }
     }
+    if (unlisted > 0) line += " (" + std::to_string(unlisted) + " other fields not logged)";
     const bool refusal = response.get_header_value("Content-Type") == kText &&
                          response.body.find('\n') == std::string::npos && response.body.size() <= 80;
     if (refusal) line += " -> \"" + response.body + "\"";

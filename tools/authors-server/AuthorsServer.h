@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ContentFolder.h"
+#include "GuardedServer.h"
 #include "HttpListener.h"
 
 namespace authors_server {
@@ -18,7 +19,8 @@ namespace authors_server {
 /// house-ad files below "/vantrelads/ads/" and the region endpoint, answered from a content folder.
 /// A request that names a missing field, an unknown project, a wrong credential or an unknown
 /// platform gets an "Invalid …" (or "… mismatch") text reply, as the real scripts answer; a file path
-/// leaving the ads folder gets 403. One log line per request, never with the credential.
+/// leaving the ads folder gets 403. One log line per request, never with the credential. Slow, idle and
+/// oversized clients are held off by GuardedServer.
 class AuthorsServer {
 public:
     using LogSink = std::function<void(const std::string&)>;
@@ -31,8 +33,12 @@ public:
     /// Also serves a browser build's files from `folder` at "/" ("/" itself is its index.html), with the
     /// same checks as the house-ad files and no folder listings. Call before Listen.
     void ServeWeb(std::filesystem::path folder);
-    /// Holds every reply this long, as a slow network would (for runs on a real clock).
-    void DelayReplies(std::chrono::milliseconds delay);
+    /// Holds every reply this long, as a slow network would (for runs on a real clock); the wait takes
+    /// no worker thread from other clients.
+    void DelayReplies(std::chrono::milliseconds delay) { server_.SetReplyDelay(delay); }
+    /// Connections one client address may hold at once (512 unless set): behind a proxy, every player
+    /// comes from the proxy's address.
+    void SetConnectionsPerAddress(std::size_t connections) { server_.SetConnectionsPerAddress(connections); }
 
     /// Binds and serves on its own thread; the bound port (0 takes a free one), or -1.
     int Listen(const std::string& host, int port) { return listener_.Listen(host, port); }
@@ -63,9 +69,8 @@ private:
     void WriteLogLine(const httplib::Request& request, const httplib::Response& response) const;
 
     ContentFolder content_;
-    std::chrono::milliseconds delay_{0};
     LogSink log_;
-    httplib::Server server_;
+    GuardedServer server_{log_};
     HttpListener listener_{server_};
 };
 

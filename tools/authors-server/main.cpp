@@ -1,6 +1,6 @@
-// authors-server [--help] [--version] [--content DIR] [--host ADDR] [--port N] [--delay-ms N] [--web DIR]:
-// the publisher's server on a content folder. The first line printed names the address it listens on; SIGINT
-// or SIGTERM stop it.
+// authors-server [--help] [--version] [--content DIR] [--host ADDR] [--port N] [--delay-ms N] [--web DIR]
+// [--connections-per-address N]: the publisher's server on a content folder. The first line printed names the
+// address it listens on; SIGINT or SIGTERM stop it.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +20,7 @@ struct Options {
     int port = RICOCHET_LOCAL_SERVER_PORT;
     int delayMs = 0;
     std::string web;
+    int perAddress = static_cast<int>(authors_server::GuardedServer::kConnectionsPerAddress);
 };
 
 /// The options, or none after printing the help, the version or why they are refused; `exitCode` is then
@@ -45,6 +46,13 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
         ->type_name("N")
         ->capture_default_str()
         ->check(CLI::Range(0, 60000).description(""));
+    flags
+        .add_option(
+            "--connections-per-address", options.perAddress,
+            "Connections one client address may hold at once; behind a proxy, all come from its address")
+        ->type_name("N")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 100000).description(""));
     flags.add_option("--web", options.web, "Also serves a browser build's files from this folder at /")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
@@ -71,7 +79,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     const auto options = Parse(argc, argv, exitCode);
     if (!options) return exitCode;
-    const auto& [content, host, port, delayMs, web] = *options;
+    const auto& [content, host, port, delayMs, web, perAddress] = *options;
 
     authors_server::ContentFolder folder(content);
     std::string problem;
@@ -89,6 +97,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     });
     server.DelayReplies(std::chrono::milliseconds(delayMs));
+    server.SetConnectionsPerAddress(static_cast<std::size_t>(perAddress));
     if (!web.empty()) server.ServeWeb(web);
     if (server.Listen(host, port) < 0) {
         std::fprintf(stderr, "authors-server: cannot listen on %s port %d\n", host.c_str(), port);

@@ -3,9 +3,9 @@
 make rows from (assets/Resources/VantrelInteractive/Coinvale/Demo), in the look of menu_scenes.py.
 Run it after changing a layout below.
 
-The screen is laid out for landscape; CVDemo moves its two panels for portrait. The placement buttons
-and the network rows are made at run time from the settings and the networks, so new placements and
-networks show up without touching this file.
+The screen is laid out for landscape; CVDemo moves its two panels for portrait. The placement buttons,
+the pacing rows and the network rows are made at run time from the settings and the networks, so new
+placements and networks show up without touching this file.
 """
 import json
 import pathlib
@@ -49,8 +49,18 @@ def section(id_, parent, title):
     return obj(id_, parent, row(40), text(title, 22, SAND, bold=True, alignment="LowerLeft"))
 
 
+def pacing_row():
+    """A row of the pacing table: the placement and what its rules allow now on top, the rules below."""
+    cells = [("Placement", (0, 0.5), (0.5, 1), (4, 0), text("-", 16, CREAM, bold=True, alignment="MiddleLeft")),
+             ("Now", (0.4, 0.5), (1, 1), (-4, 0), text("-", 16, CREAM, alignment="MiddleRight")),
+             ("Rules", (0, 0), (1, 0.5), (4, 0), text("-", 15, MIST, alignment="MiddleLeft"))]
+    return [obj("Pacing Row", None, row(56), image("#0B132B99"))] + [
+        obj(id_, "Pacing Row", rect(low, high, (0.5, 0.5), offset, (-12, -2)), cell)
+        for id_, low, high, offset, cell in cells]
+
+
 def templates():
-    """The section title and the button the placement sections are made of, and a row of the network table."""
+    """The section title and the button the placement sections are made of, and the rows of the two tables."""
     section_template = [obj("Section", None, row(40)),
                         obj("Label", "Section", fill_parent(), text("", 22, SAND, bold=True, alignment="LowerLeft"))]
     button_template = demo_button("Button", None, row(ROW), "", [])
@@ -59,7 +69,8 @@ def templates():
     for id_, _, left, right in COLUMNS:
         cell = text("-", 16, CREAM, bold=id_ == "Network", alignment="MiddleLeft")
         network_row.append(obj(id_, "Network Row", rect((left, 0), (right, 1), (0.5, 0.5), (4, 0), (-12, -4)), cell))
-    return {"Section": section_template, "Button": button_template, "NetworkRow": network_row}
+    return {"Section": section_template, "Button": button_template, "NetworkRow": network_row,
+            "PacingRow": pacing_row()}
 
 
 def house_ads(parent):
@@ -101,6 +112,10 @@ def buttons_panel(parent):
         obj("Placement Buttons", content, row(0),
             {"type": "VerticalLayoutGroup", "fields": {"spacing": GAP, "childForceExpandWidth": True}},
             {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}),
+        section("Pacing Title", content, "FULL-SCREEN PACING"),
+        obj("Pacing Rows", content, row(0),
+            {"type": "VerticalLayoutGroup", "fields": {"spacing": 4, "childForceExpandWidth": True}},
+            {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}),
         section("House Ads Title", content, "HOUSE ADS"),
     ]
     objects += house_ads(content)
@@ -136,10 +151,12 @@ def demo():
             "SectionTemplate": "VantrelInteractive/Coinvale/Demo/Section",
             "ButtonTemplate": "VantrelInteractive/Coinvale/Demo/Button", "PlacementButtons": "Placement Buttons",
             "CoinvaleLoading": "Coinvale Loading", "CrossPromoLoading": "House Ads Loading",
-            "RewardText": "Reward Text", "ButtonsPanel": "Buttons Panel", "StatusPanel": "Status Panel",
+            "CrossPromoStatus": "House Ads Loading Text", "RewardText": "Reward Text", "ButtonsPanel": "Buttons Panel", "StatusPanel": "Status Panel",
             "LandscapeSplit": 0.4, "PortraitSplit": 0.5}},
             {"type": "CVDemoNetworkTable", "fields": {"RowTemplate": "VantrelInteractive/Coinvale/Demo/NetworkRow",
-                                                      "Rows": "Status Rows"}}),
+                                                      "Rows": "Status Rows"}},
+            {"type": "CVDemoPacingTable", "fields": {"RowTemplate": "VantrelInteractive/Coinvale/Demo/PacingRow",
+                                                     "Rows": "Pacing Rows"}}),
         obj("Top Bar", ui, rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 72)), image(NAVY)),
         obj("Title", "Top Bar", rect((0, 0), (0.5, 1), (0, 0.5), (24, 0), (-24, 0)),
             text("COINVALE DEMO", 32, CREAM, bold=True, alignment="MiddleLeft")),

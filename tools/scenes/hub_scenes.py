@@ -10,6 +10,11 @@ DIM = "#0B132BB3"
 HOUSE_AD_COVER = {"type": "HouseAdCover"}
 
 
+def back_key(on_back):
+    """What a phone's back key (Escape) does while its object is active; a panel's answers over its screen's."""
+    return {"type": "BackKey", "fields": {"onBack": on_back}}
+
+
 def calls(*entries):
     return [{"target": t, "component": c, "operation": o, **({"argument": a[0]} if a else {})}
             for t, c, o, *a in entries]
@@ -63,6 +68,7 @@ def settings_screen(parent):
                                                                           "SFXSlider": "Effects Slider"}})
     objects += slider("Music", "SetMusicVolume", 60) + slider("Effects", "SetSFXVolume", -30)
     close = ("Menu", "TVK_MainMenu", "CloseSettingsScreen")
+    objects[0]["components"].append(back_key(calls(("Settings Screen", "TVK_GameSettings", "DiscardSettings"), close)))
     objects += labelled_button("Settings Save", body, centred((-100, -160), (180, 60)), TEAL, "Save",
                                calls(("Settings Screen", "TVK_GameSettings", "SaveSettings"), close), 24)
     objects += labelled_button("Settings Cancel", body, centred((100, -160), (180, 60)), STEEL, "Cancel",
@@ -72,6 +78,7 @@ def settings_screen(parent):
 
 def exit_screen(parent):
     body, objects = card("Exit Screen", parent, "Leave Ricochet?", (520, 300), band=RED)
+    objects[0]["components"].append(back_key(calls(("Menu", "TVK_MainMenu", "CloseExitScreen"))))
     objects.append(obj("Exit Screen Body", body, rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 10), (-60, 60)),
                        text("Your progress is saved.", 24, STEEL)))
     objects += labelled_button("Exit Yes", body, centred((-100, -100), (180, 60)), RED, "Quit",
@@ -94,7 +101,8 @@ def store():
     objects = [
         canvas("Store", 50, {"type": "TVK_StoreManager", "fields": {"StorePanel": "Store Panel", "Coins": "Store Coins",
                                                                     "VirtualItems": items}}),
-        obj("Store Panel", "Store", fill_parent(), image("#0B132BD9", raycast=True), HOUSE_AD_COVER, active=False),
+        obj("Store Panel", "Store", fill_parent(), image("#0B132BD9", raycast=True), HOUSE_AD_COVER,
+            back_key(calls(("Store", "TVK_StoreManager", "CloseStore"))), active=False),
         obj(body, "Store Panel", centred((0, 0), (620, 460)), image(CREAM, raycast=True)),
         obj("Store Card Band", body, rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 10)), image(GOLD)),
         obj("Store Card Title", body, rect((0, 1), (1, 1), (0.5, 1), (0, -28), (-40, 56)),
@@ -131,7 +139,7 @@ def main_menu():
             "NextScene": "LevelSelection", "EnableLoadingScreen": False, "SurvivalModeScene": "GamePlay",
             "ShareMessage": "Bounce a laser off the walls and clear the hall. Can you beat my levels?",
             "PlacementName": "MainMenu", "SettingsScreen": "Settings Screen", "ExitScreen": "Exit Screen"}},
-            {"type": "TutorialEntry"}),
+            {"type": "TutorialEntry"}, back_key(calls(("Menu", "TVK_MainMenu", "OpenExitScreen")))),
     ] + store() + [
         canvas(ui),
         obj("Backdrop", ui, fill_parent(), image(DEEP)),
@@ -203,7 +211,8 @@ def selection_controller():
                for n, _, values, kind, price, level, info in PLAYERS]
     return obj("Selection", None, {"type": "TVK_PlayerSelection", "fields": {
         "PreviousScene": "LevelSelection", "NextScene": "GamePlay", "EnableLoadingScreen": True,
-        "PlacementName": "PlayerSelection", "SelectionUI": widgets, "Players": players}})
+        "PlacementName": "PlayerSelection", "SelectionUI": widgets, "Players": players}},
+        back_key(calls(("Selection", "TVK_PlayerSelection", "BackButton"))))
 
 
 def player_selection():

@@ -154,11 +154,13 @@ def level_button(level, parent):
         obj(id_, parent, rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (110, 96)), image(NAVY, raycast=True),
             {"type": "Button", "fields": {"onClick": []}},
             {"type": "LevelTileBadges", "fields": {"Level": level, "Lock": lock, "Star": star}}),
-        obj(f"Level Number {level}", id_, fill_parent(), text(str(level), 44, CREAM, bold=True)),
+        # A little below the middle, so a two-digit number keeps clear of the star in the corner.
+        obj(f"Level Number {level}", id_, rect((0, 0), (1, 1), (0.5, 0.5), (0, -8), (0, 0)),
+            text(str(level), 44, CREAM, bold=True)),
         obj(f"Level Marker {level}", id_, rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 8)), image(SAND),
             active=False),
         obj(lock, id_, centred((0, 2), (44, 44)), image("#A8DADC99", sprite="UI/Lock"), active=False),
-        obj(star, id_, rect((1, 1), (1, 1), (1, 1), (-6, -6), (30, 30)), image(SAND, sprite="UI/Star"),
+        obj(star, id_, rect((1, 1), (1, 1), (1, 1), (-4, -4), (24, 24)), image(SAND, sprite="UI/Star"),
             active=False),
     ]
 
@@ -199,7 +201,10 @@ def level_selection():
             "The hall of mirrors: every trick at once."],
         "LevelsPanel": "Levels Panel", "HighlightState": "Highlight", "InfoPanel": "Info Panel",
         "InfoText": "Info Text",
-        "highlighterBtn": [f"Level Marker {level}" for level in range(1, 11)]}}))
+        "highlighterBtn": [f"Level Marker {level}" for level in range(1, 11)]}},
+        # A phone's back key (Escape) goes back as the Back button does.
+        {"type": "BackKey", "fields": {"onBack": [
+            {"target": "Level Selection", "component": "TVK_LevelSelection", "operation": "BackButton"}]}}))
     return objects
 
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ads/settings/AdPacing.h"
 #include "core/PlacementNames.h"
-#include "project/AdPacing.h"
 
 namespace VantrelInteractive::Coinvale {
 

@@ -31,7 +31,7 @@ struct GamePlayUI {
     platform::Ref<platform::GameObject> GameTimer;
     platform::Ref<platform::Text> TimerText;
     platform::Ref<platform::Text> BriefingText;
-    /// Its parent element is hidden in survival mode.
+    /// The objective in play; in survival mode the run's own.
     platform::Ref<platform::Text> ObjectiveText;
     platform::Ref<platform::Text> CurrentEnemies;
     platform::Ref<platform::Text> TotalEnemies;

@@ -283,10 +283,10 @@ void TVK_GameController::ShowTimerText() {
 
 void TVK_GameController::SurvivalStart() {
     EnableReason = false;
-    if (Interface.ObjectiveText) {
-        if (platform::Transform* parent = Interface.ObjectiveText->transform().parent())
-            parent->gameObject()->SetActive(false);
-    }
+    // The run's objective shows as a level's does: a kill counter under no objective reads as a level
+    // to clear, where the clock is what counts.
+    if (Interface.ObjectiveText && !SurvivalLevel.Objectives.empty())
+        Interface.ObjectiveText->text = SurvivalLevel.Objectives.front().Instruction;
     TotalObjectives = static_cast<std::int32_t>(SurvivalLevel.Objectives.size());
     CompletedObjectives = 0;
     RemainingObjectives = TotalObjectives;

@@ -163,6 +163,11 @@ public:
     /// The one-second tick of the count-down; it skips while paused or lost.
     void GameTimer();
     void SetGameOverReason(std::int32_t reasonIndex);
+    /// The reason to show for a reported one: among the entries that name a cause, the one the level's
+    /// state shows (the clock at 0 is a time-out, anything else the health bar); others as reported.
+    std::int32_t ShownReason(std::int32_t reasonIndex);
+    /// Shows the remaining time now, as the next tick would: time added at the start shows at once.
+    void ShowTimeLeft();
     void GiveRewards();
     /// The amount of the level's reward entry `index` for the time left: the last band holding the
     /// share of time left; 0 when no band holds it.
@@ -191,7 +196,8 @@ private:
     void ShowBrief(const std::string& brief);
     void ShowControls(PlayerAttributes& player, bool shown);
     void ShowTimerText();
-    void ShowTimeLeft();
+    /// The loss's end panel: "Level failed" in a level, the survival run's own end panel in survival.
+    const platform::Ref<platform::GameObject>& LossPanel() const;
     /// The level's full time again, shown in the timer's own colour.
     void GiveTimeBack();
     void StartGamePlayMusic();

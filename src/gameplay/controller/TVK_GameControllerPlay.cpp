@@ -93,7 +93,7 @@ void TVK_GameController::CheckLevelStatus(std::int32_t ReasonIndex) {
     SoundType cue = SoundType::LevelComplete;
     if (game.CurrentGameState == GameState::GameLoose) {
         outcome_ = Outcome::Lost;
-        if (EnableReason) SetGameOverReason(ReasonIndex);
+        if (EnableReason) SetGameOverReason(ShownReason(ReasonIndex));
         cue = SoundType::LevelFailed;
     } else {
         if (game.Objectives != 0) {
@@ -134,6 +134,19 @@ void TVK_GameController::SetGameOverReason(std::int32_t reasonIndex) {
     SetActive(Interface.ReasonPanel, true);
 }
 
+std::int32_t TVK_GameController::ShownReason(std::int32_t reasonIndex) {
+    const auto count = static_cast<std::int32_t>(Reasons.size());
+    if (reasonIndex < 0 || reasonIndex >= count ||
+        Reasons[static_cast<std::size_t>(reasonIndex)].Cause == LossCause::Any)
+        return reasonIndex;
+    const LossCause cause =
+        PlayingLevel().EnableTimer && LevelTime <= 0 ? LossCause::Time : LossCause::Health;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (Reasons[static_cast<std::size_t>(i)].Cause == cause) return i;
+    }
+    return reasonIndex;
+}
+
 platform::Routine TVK_GameController::LevelStatusVerified() {
     CancelInvoke(&TVK_GameController::GameTimer);
     const bool lost = GameManager::Instance().CurrentGameState == GameState::GameLoose;
@@ -151,7 +164,7 @@ platform::Routine TVK_GameController::ShowLossPanel() {
     const bool revivable = IsReviveVideoAvailable();
     revivetimer = revivable;
     SetActive(Interface.RewardedVidoePanel, revivable);
-    SetActive(Interface.LevelFailed, !revivable);
+    SetActive(LossPanel(), !revivable);
     if (revivable) {
         co_await HoldForReviveOffer();
     } else {
@@ -175,6 +188,8 @@ platform::Routine TVK_GameController::ShowWinPanel() {
     UpdateLevel();
     co_await WaitForSeconds{GameWinDelay};
     SetActive(currentLevel == PlayableLevels ? Interface.GameComplete : Interface.LevelComplete, true);
+    // The coins won show with the panel that announces the win, not after the win's ad.
+    SetActive(Interface.RewardsPanel, PlayingLevel().EnableRewards);
     ReportLevelOutcome(false);
     co_await WaitForSeconds{1.0f};
     // The tutorial teaches the game; an ad at its end would be the first thing a new player is shown.
@@ -256,9 +271,16 @@ void TVK_GameController::RunReviveCountdown() {
     if (revivebtnfill->fillAmount > 0.0f) revivebtnfill->fillAmount -= kReviveFillStep;
     if (revivebtnfill->fillAmount < kReviveFillEnd) {
         SetActive(Interface.RewardedVidoePanel, false);
-        SetActive(Interface.LevelFailed, true);
+        SetActive(LossPanel(), true);
         revivetimer = false;
     }
+}
+
+// A survival run has one end panel, won or lost: "Level failed" first would be replaced by it a moment
+// later.
+const platform::Ref<platform::GameObject>& TVK_GameController::LossPanel() const {
+    return GameManager::Instance().CurrentGameMode == GameMode::SurvivalMode ? Interface.GameComplete
+                                                                             : Interface.LevelFailed;
 }
 
 // The offer is settled at once, so the loss's end routine shows no ad after it. The reward itself waits

@@ -1,5 +1,9 @@
 #include "gameplay/shooter/CharacterController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "core/ProcessState.h"
@@ -57,8 +61,31 @@ void CharacterController::Update() {
 }
 
 void CharacterController::Turn() {
-    const float degrees = Input::GetAxis("Horizontal") * Time::deltaTime() * rotationSpeed;
-    if (myTransfrom && degrees != 0.0f) myTransfrom->Rotate({0.0f, 1.0f, 0.0f}, degrees, Space::World);
+    const float axis = Input::GetAxis("Horizontal");
+    if (!myTransfrom || axis == 0.0f) return;
+    float degrees = axis * std::abs(axis) * Time::deltaTime() * rotationSpeed;
+    if (canShoot && NearLock()) degrees *= kLockRate;
+    myTransfrom->Rotate({0.0f, 1.0f, 0.0f}, degrees, Space::World);
+}
+
+// Seen from above: the line's points run at the gun's height, the enemies stand on the floor.
+bool CharacterController::NearLock() const {
+    if (!lasercontroller || !lasercontroller->lr) return false;
+    const std::vector<glm::vec3>& line = lasercontroller->lr->positions();
+    const auto flat = [](glm::vec3 point) { return glm::vec2(point.x, point.z); };
+    for (const GameObject* enemy : GameObject::FindGameObjectsWithTag("Enemy")) {
+        if (!enemy->activeInHierarchy()) continue;
+        const glm::vec2 at = flat(enemy->transform().position());
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const glm::vec2 from = flat(line[i - 1]);
+            const glm::vec2 run = flat(line[i]) - from;
+            const float length = glm::dot(run, run);
+            const float along =
+                length > 0.0f ? std::clamp(glm::dot(at - from, run) / length, 0.0f, 1.0f) : 0.0f;
+            if (glm::distance(from + run * along, at) < kLockReach) return true;
+        }
+    }
+    return false;
 }
 
 // A double tap that lands on a control (two quick presses of fire) is the control's, not a walk order.
@@ -104,13 +131,23 @@ void CharacterController::DoubleTapfunction() {
     if (camera == nullptr || Input::touchCount() == 0) return;
     const Ray ray = camera->ScreenPointToRay(Input::GetTouch(0).position);
     RaycastHit hit;
-    if (!Physics::Raycast(ray.origin, ray.direction, hit, kTapRayLength, layermask)) return;
+    if (!Physics::Raycast(ray.origin, ray.direction, hit, kTapRayLength, layermask)) {
+        ShowPopUp(OffFloorPopUp);
+        return;
+    }
     if (glm::distance(hit.point, transform().position()) > kReach) {
-        if (ShortPathPopUp) ShortPathPopUp->SetActive(true);
-        Invoke(&CharacterController::hideShortpathPopup, kPopUpSeconds);
+        ShowPopUp(ShortPathPopUp);
         return;
     }
     MoveTo(hit.point);
+}
+
+void CharacterController::ShowPopUp(const Ref<GameObject>& popUp) {
+    for (const Ref<GameObject>* shown : {&ShortPathPopUp, &OffFloorPopUp}) {
+        if (*shown) (*shown)->SetActive(shown == &popUp);
+    }
+    CancelInvoke(&CharacterController::hideShortpathPopup);
+    Invoke(&CharacterController::hideShortpathPopup, kPopUpSeconds);
 }
 
 void CharacterController::MoveTo(glm::vec3 point) {
@@ -119,6 +156,7 @@ void CharacterController::MoveTo(glm::vec3 point) {
         clickSprite->transform().SetPosition(point);
     }
     if (ShortPathPopUp) ShortPathPopUp->SetActive(false);
+    if (OffFloorPopUp) OffFloorPopUp->SetActive(false);
     if (agent) agent->SetDestination(point);
     if (clickSprite) clickSprite->transform().SetPosition(point + glm::vec3(0.0f, kMarkerLift, 0.0f));
     SetBool("run", true);
@@ -131,7 +169,8 @@ void CharacterController::SingleTapfunction() {
     SetBool("Shoot", true);
     ShowGun(true);
     if (lasercontroller) lasercontroller->fire = false;
-    SetDragImage(false);
+    // The turn pad stays as it is: aiming is when the player needs it most, and a pad without its image
+    // lets the first touch fall through to the floor, so the first drag would not turn at all.
 }
 
 void CharacterController::FireBtn() {
@@ -142,6 +181,7 @@ void CharacterController::FireBtn() {
 
 void CharacterController::hideShortpathPopup() {
     if (ShortPathPopUp) ShortPathPopUp->SetActive(false);
+    if (OffFloorPopUp) OffFloorPopUp->SetActive(false);
 }
 
 // Each press runs its own routine; they overlap, and the first to end closes the window for all.

@@ -18,6 +18,11 @@ class PlayerAnimation;
 /// navigation mesh, the aim control raises the gun, the "Horizontal" axis turns the character and the fire
 /// control opens a 0.4 s window in which the laser kills. On the desktop a double click moves, E aims and
 /// Space fires.
+///
+/// Turning is made for a thumb: the rate grows with the square of the deflection, so a short drag on the
+/// pad turns slowly and a long one swings round at `rotationSpeed`; and while the laser or its bounces
+/// pass within `kLockReach` of a standing enemy the turn slows to `kLockRate` of that, so the last
+/// degrees of an aim take a visible stretch of drag instead of a moment.
 class CharacterController final : public platform::Behaviour {
 public:
     static constexpr float kReach = 18.0f;             ///< metres from the character a double tap may send it
@@ -26,6 +31,8 @@ public:
     static constexpr float kPopUpSeconds = 1.0f;       ///< game seconds
     static constexpr float kFlashSeconds = 0.1f;       ///< game seconds
     static constexpr float kAfterFlashSeconds = 0.3f;  ///< game seconds
+    static constexpr float kLockReach = 1.5f;          ///< metres from a standing enemy that slow the turn
+    static constexpr float kLockRate = 0.3f;           ///< of the turn rate, while near a lock
 
     /// The player control created last in the current engine; none once it is destroyed.
     static CharacterController* instance();
@@ -40,6 +47,8 @@ public:
     platform::Ref<platform::NavMeshAgent> agent;
     platform::Ref<platform::GameObject> clickSprite;
     platform::Ref<platform::GameObject> ShortPathPopUp;
+    /// Says a double tap missed the floor (the sky, or nothing the character can reach); none stays quiet.
+    platform::Ref<platform::GameObject> OffFloorPopUp;
     std::uint32_t layermask = 0;
 
     template <class V>
@@ -49,6 +58,7 @@ public:
         v("laser", laser);
         v("clickSprite", clickSprite);
         v("ShortPathPopUp", ShortPathPopUp);
+        v("OffFloorPopUp", OffFloorPopUp);
     }
 
     void Awake() override;
@@ -63,10 +73,14 @@ public:
 
 private:
     void Turn();
+    /// Whether the laser's line, bounces included, passes near an enemy still standing.
+    bool NearLock() const;
     void ScanTouches();
     void DesktopKeys();
     void FollowAgent();
     void MoveTo(glm::vec3 point);
+    /// Shows one of the pop-ups for `kPopUpSeconds`, hiding the other.
+    void ShowPopUp(const platform::Ref<platform::GameObject>& popUp);
     void ShowGun(bool shown);
     void SetDragImage(bool enabled);
     void SetBool(const char* name, bool value);

@@ -22,6 +22,7 @@ void Gun::Update() {
     const Transform& muzzle = m_muzzle->transform();
     m_aimLines = 0;
     m_aimLine->SetPositionCount(2);
+    m_aimLine->SetFadeOut(0.0f);
     NewAimLine({muzzle.position(), LaserControl::LevelHeading(muzzle)});
     m_aimLine->SetPosition(0, muzzle.position());
 }
@@ -32,6 +33,7 @@ void Gun::NewAimLine(Ray ray) {
     if (!Physics::Raycast(ray.origin, ray.direction, hit, m_aimDistance, m_mask)) {
         m_aimLine->SetPositionCount(m_aimLines + 2);
         m_aimLine->SetPosition(m_aimLines + 1, ray.GetPoint(m_aimDistance));
+        m_aimLine->SetFadeOut(kFadeLength);
         return;
     }
     ++m_aimLines;

@@ -15,10 +15,12 @@ class LaserControl;
 
 /// The bouncing aim line: while the laser rests on a wall or a box, the line runs on from the muzzle and
 /// reflects off walls and boxes like light off a mirror, in segments of at most `m_aimDistance`, up to
-/// eight hits; an enemy at its end turns the line to the on-target look and dies if a shot is fired.
+/// eight hits; an enemy at its end turns the line to the on-target look and dies if a shot is fired. A
+/// line that ends in mid-air, its reach spent, fades out over its last `kFadeLength` units.
 class Gun final : public platform::Behaviour {
 public:
     static constexpr int kMaxHits = 8;
+    static constexpr float kFadeLength = 4.0f;
 
     float m_aimDistance = 10.0f;
     platform::Ref<platform::LineRenderer> m_aimLine;

@@ -17,7 +17,9 @@ void LaserControl::Start() {
     layermask = LayerMask::AllExcept(LayerMask::kIgnore);
 }
 
+// Only the aim line ends in mid-air and fades; it draws after the laser in the same frame.
 void LaserControl::Update() {
+    if (lr) lr->SetFadeOut(0.0f);
     if (gunTransfrom) Reflection(gunTransfrom->position(), LevelHeading(*gunTransfrom));
 }
 

@@ -31,6 +31,7 @@ void LaserGlow::LateUpdate() {
     if (!beam_ || !halo_) return;
     halo_->SetEnabled(beam_->enabled());
     halo_->SetPositions(beam_->positions());
+    halo_->SetFadeOut(beam_->fadeOut());
     Color colour = beam_->color();
     MarkBounces(colour);
     colour.a *= opacity;

@@ -4,6 +4,7 @@
 #include "gameplay/shooter/ArenaCamera.h"
 #include "gameplay/shooter/CharacterController.h"
 #include "gameplay/shooter/CharacterPose.h"
+#include "gameplay/shooter/ControlLabel.h"
 #include "gameplay/shooter/EnemyAI.h"
 #include "gameplay/shooter/EnemyCollisionDetection.h"
 #include "gameplay/shooter/GameTutorial.h"
@@ -38,6 +39,7 @@ void RegisterShooterComponents(platform::ComponentRegistry& registry) {
     registry.Register<EnemyAI>("EnemyAI");
     registry.Register<EnemyCollisionDetection>("EnemyCollisionDetection");
     registry.Register<CharacterPose>("CharacterPose");
+    registry.Register<ControlLabel>("ControlLabel");
     registry.Register<LaserGlow>("LaserGlow");
     registry.Register<ArenaCamera>("ArenaCamera");
     registry.Register<LevelMapLoader>("LevelMapLoader");

@@ -21,7 +21,7 @@ Ref<StoreItemEffects>& Running() {
 
 std::string Joined(const std::string& first, const std::string& second) {
     if (first.empty() || second.empty()) return first + second;
-    return first + "   " + second;
+    return first + "\n" + second;  // one item a line: the line sits in the HUD's narrow left column
 }
 
 }  // namespace
@@ -45,6 +45,7 @@ std::string StoreItemEffects::UseTimeBonus() {
         level->LevelTime <= 0 || !StoreInventory::Take(StoreInventory::kTimeBonus))
         return {};
     level->LevelTime += kBonusSeconds;
+    level->ShowTimeLeft();
     return "Time Bonus +" + std::to_string(kBonusSeconds) + " s";
 }
 

@@ -37,6 +37,9 @@ bool Input::GetKeyDown(KeyCode key) {
 bool Input::GetKeyUp(KeyCode key) {
     return System().GetKeyUp(key);
 }
+bool Input::anyKeyDown() {
+    return System().anyKeyDown();
+}
 float Input::GetAxis(std::string_view name) {
     return System().GetAxis(name);
 }

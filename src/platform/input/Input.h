@@ -24,6 +24,7 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    static bool anyKeyDown();
     /// -1…1, raw from keys (no smoothing); an unknown name reads 0 and is logged once.
     static float GetAxis(std::string_view name);
     static bool GetButton(std::string_view name);

@@ -84,6 +84,10 @@ void InputSystem::Feed(const KeyEvent& event) {
     keys_[static_cast<std::size_t>(event.key)].Push(event.down);
 }
 
+bool InputSystem::anyKeyDown() const {
+    return std::ranges::any_of(keys_, &ButtonState::pressed);
+}
+
 Touch InputSystem::GetTouch(int index) const {
     if (index >= 0 && index < touches_.count()) return touches_.at(index);
     Log::Error("Input.GetTouch(" + std::to_string(index) + "): there are " +

@@ -72,6 +72,8 @@ public:
     bool GetKey(KeyCode key) const { return Key(key).held(); }
     bool GetKeyDown(KeyCode key) const { return Key(key).pressed(); }
     bool GetKeyUp(KeyCode key) const { return Key(key).released(); }
+    /// Some key went down this frame.
+    bool anyKeyDown() const;
     /// -1…1; a name no key or control feeds reads 0, with a warning the first time.
     float GetAxis(std::string_view name);
     bool GetButton(std::string_view name) { return ButtonIs(name, &ButtonState::held); }

@@ -6,6 +6,7 @@
 #include "platform/native/NativeUi.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -85,6 +86,8 @@ void Alert::Build() {
                                       .position = {0.0f, 28.0f},
                                       .size = {-40.0f, 64.0f}});
     for (std::size_t i = 0; i < buttons_.size(); ++i) AddButton(row, i);
+    // The back key dismisses the dialog as its last button does: "Cancel", "Close" or the only "Ok".
+    root.AddComponent<BackKey>()->onBack.AddListener([this] { Press(buttons_.size() - 1); });
 }
 
 void Alert::AddButton(GameObject& row, std::size_t index) {

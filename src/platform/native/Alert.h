@@ -14,9 +14,10 @@ class GameObject;
 
 /// A native alert dialog drawn with the engine's UI as a modal panel over everything: a dimmed
 /// full-screen blocker that takes every touch, and a panel with the title, the message and one button
-/// per label, in order. Pressing a button closes the alert and reports its label once. Alerts outlive
-/// scene loads, as the system's dialogs do, and a later one opens on top of an earlier one. Headless, the
-/// same panel is laid out, so a test taps a button with `UiSystem::Click(*alert.Button("Ok"))`.
+/// per label, in order. Pressing a button closes the alert and reports its label once; the back key
+/// presses the last one. Alerts outlive scene loads, as the system's dialogs do, and a later one opens on
+/// top of an earlier one. Headless, the same panel is laid out, so a test taps a button with
+/// `UiSystem::Click(*alert.Button("Ok"))`.
 class Alert final : public Component {
 public:
     using Callback = std::function<void(const std::string& pressedLabel)>;

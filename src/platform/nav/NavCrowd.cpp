@@ -14,6 +14,7 @@
 #include "platform/nav/RecastPtr.h"
 #include "platform/object/IsFinite.h"
 #include "platform/object/VectorText.h"
+#include "platform/work/WorkerPool.h"
 
 namespace platform {
 
@@ -23,6 +24,9 @@ namespace {
 constexpr float kCrowdAgentRadius = 1.0f;
 // Paths planned per Update: a level start that sends every agent off at once spreads over a few frames.
 constexpr int kPlansPerUpdate = 16;
+// Groups of agents per worker lane whose path steps one worker takes at a time: a few each, so a lane that
+// starts late still finds some.
+constexpr int kPartsPerLane = 3;
 // An order for a point this close to the current destination keeps the current path.
 constexpr float kSameTarget = 0.01f;
 // Distance to the stop point below which an agent counts as arrived.
@@ -89,6 +93,20 @@ struct NavCrowd::Detour {
         crowd->updateAgentParameters(agent.crowdIndex, &params);
     }
     const dtCrowdAgent& Agent(const NavAgent& agent) const { return *crowd->getAgent(agent.crowdIndex); }
+    /// A query for each lane of workers stepping agents at once (a query keeps scratch state of its own);
+    /// lane 0 is the crowd's own.
+    dtNavMeshQuery& LaneQuery(std::size_t lane) { return lane == 0 ? *query : *laneQueries[lane - 1]; }
+    bool MakeLaneQueries(std::size_t lanes) {
+        while (laneQueries.size() + 1 < lanes) {
+            RecastPtr<dtNavMeshQuery, dtFreeNavMeshQuery> made{dtAllocNavMeshQuery()};
+            if (!made ||
+                dtStatusFailed(made->init(query->getAttachedNavMesh(), NavPolygonPath::kSearchNodes)))
+                return false;
+            laneQueries.push_back(std::move(made));
+        }
+        return true;
+    }
+    std::vector<RecastPtr<dtNavMeshQuery, dtFreeNavMeshQuery>> laneQueries;
 };
 
 NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, int maxAgents) : mesh_(std::move(mesh)) {
@@ -277,16 +295,34 @@ bool NavCrowd::Warp(AgentId id, glm::vec3 position) {
     return true;
 }
 
-void NavCrowd::Update(float dt) {
+void NavCrowd::Update(float dt, WorkerPool* workers) {
     if (!detour_ || !(dt > 0.0f) || !std::isfinite(dt)) return;
     PlanWaitingPaths();
-    const auto onMesh = [](const Slot& slot) { return slot.agent && slot.agent->crowdIndex >= 0; };
+    onMesh_.clear();
     for (Slot& slot : slots_) {
-        if (onMesh(slot)) Steer(*slot.agent, dt);
+        if (slot.agent && slot.agent->crowdIndex >= 0) onMesh_.push_back(slot.agent.get());
     }
+    for (NavAgent* agent : onMesh_) Steer(*agent, dt);
     detour_->crowd->update(dt, nullptr);
-    for (Slot& slot : slots_) {
-        if (onMesh(slot)) Advance(*slot.agent);
+    AdvanceAll(workers);
+}
+
+void NavCrowd::AdvanceAll(WorkerPool* workers) {
+    const int count = static_cast<int>(onMesh_.size());
+    const int lanes =
+        workers != nullptr && detour_->MakeLaneQueries(static_cast<std::size_t>(workers->lanes()))
+            ? workers->lanes()
+            : 1;
+    const int parts = std::min(count, lanes * kPartsPerLane);
+    const auto step = [&](int part, int lane) {
+        dtNavMeshQuery& query = detour_->LaneQuery(static_cast<std::size_t>(lane));
+        for (int i = part * count / parts; i < (part + 1) * count / parts; ++i)
+            Advance(*onMesh_[static_cast<std::size_t>(i)], query);
+    };
+    if (lanes == 1) {
+        for (int part = 0; part < parts; ++part) step(part, 0);
+    } else {
+        workers->Run(parts, step);
     }
 }
 
@@ -324,12 +360,12 @@ void NavCrowd::Steer(NavAgent& agent, float dt) {
     detour_->crowd->requestMoveVelocity(agent.crowdIndex, glm::value_ptr(velocity));
 }
 
-void NavCrowd::Advance(NavAgent& agent) {
+void NavCrowd::Advance(NavAgent& agent, dtNavMeshQuery& query) {
     if (!agent.path.IsActive()) return;
     const glm::vec3 position = glm::make_vec3(detour_->Agent(agent).npos);
     const float gapBefore = agent.GapToStop();
     const float moved = glm::distance(agent.path.Position(), position);
-    agent.path.Advance(*detour_->query, position, kLookAheadRadii * agent.params.radius);
+    agent.path.Advance(query, position, kLookAheadRadii * agent.params.radius);
     const float gap = agent.GapToStop();
     // A step that covered the whole gap reached the stop point even if it ended a little beyond it.
     const bool reached = moved > 0.0f && moved >= gapBefore;

@@ -8,6 +8,8 @@
 
 #include <glm/vec3.hpp>
 
+class dtNavMeshQuery;
+
 #include "platform/nav/AgentId.h"
 #include "platform/nav/AgentParams.h"
 #include "platform/nav/NavMesh.h"
@@ -15,6 +17,7 @@
 namespace platform {
 
 struct NavAgent;
+class WorkerPool;
 
 /// Agents walking on one navigation mesh, steering around each other (DetourCrowd) and along their paths.
 /// Every call takes any id: a stale or none id is ignored and reads as an idle agent at the origin.
@@ -54,8 +57,10 @@ public:
     bool Warp(AgentId id, glm::vec3 position);
 
     /// Plans waiting paths (a bounded number per call, oldest order first), then steers and moves every
-    /// agent by `dt` seconds. A `dt` that is not positive moves nothing.
-    void Update(float dt);
+    /// agent by `dt` seconds. A `dt` that is not positive moves nothing. The agents' steps along their
+    /// paths are shared out over `workers` when given: each agent's step reads only the mesh and its own
+    /// path, so the result is the same.
+    void Update(float dt, WorkerPool* workers = nullptr);
 
     glm::vec3 Position(AgentId id) const;
     glm::vec3 Velocity(AgentId id) const;
@@ -89,7 +94,8 @@ private:
     void PlanWaitingPaths();
     void Plan(NavAgent& agent);
     void Steer(NavAgent& agent, float dt);
-    void Advance(NavAgent& agent);
+    void AdvanceAll(WorkerPool* workers);
+    void Advance(NavAgent& agent, dtNavMeshQuery& query);
     void Arrive(NavAgent& agent);
 
     std::shared_ptr<NavMesh> mesh_;
@@ -97,6 +103,8 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::deque<AgentId> planQueue_;
+    /// The agents on the mesh in this Update, kept so a frame allocates nothing.
+    std::vector<NavAgent*> onMesh_;
 };
 
 }  // namespace platform

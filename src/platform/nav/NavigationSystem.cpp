@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/work/WorkerPool.h"
 
 namespace platform {
 namespace {
@@ -115,7 +116,7 @@ void NavigationSystem::StepAgents() {
     EnsureMesh();
     const float deltaTime = engine_.clock().deltaTime;
     for (const Ref<NavMeshAgent>& agent : agents_) agent->BeforeStep();
-    crowd_->Update(deltaTime);
+    crowd_->Update(deltaTime, &engine_.Slot<WorkerPool>());
     for (const Ref<NavMeshAgent>& agent : agents_) agent->AfterStep(deltaTime);
 }
 

@@ -34,6 +34,10 @@ struct EngineSettings {
     /// requests, video decoding) wait for it inside the frame, so a run gives the same frames every time.
     /// A windowed run clears it: there nothing may hold a frame back.
     bool simulatedClock = true;
+    /// Threads the engine shares its split work out to besides the main thread (see WorkerPool): a
+    /// negative count takes the machine's cores less one, at most three; 0 does all on the main thread.
+    /// Results are the same either way.
+    int workerThreads = -1;
 };
 
 /// Points in a frame where engine services do their work, in this order: Poll (results that other

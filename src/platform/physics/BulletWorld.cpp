@@ -66,6 +66,11 @@ void BulletWorld::Step(float seconds) {
     world_.computeOverlappingPairs();
 }
 
+RayQuery::Stack& BulletWorld::RayStack(std::size_t lane) const {
+    if (lane >= rayLanes_.size()) rayLanes_.resize(lane + 1);
+    return rayLanes_[lane].stack;
+}
+
 float BulletWorld::ReachFrom(const btVector3& origin) const {
     btVector3 low;
     btVector3 high;

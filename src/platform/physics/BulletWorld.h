@@ -3,6 +3,10 @@
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
+#include "platform/physics/RayQuery.h"
+
 namespace platform {
 
 class PhysicsBody;
@@ -25,6 +29,9 @@ public:
     /// A length that takes a ray from `origin` past every body in the world.
     float ReachFrom(const btVector3& origin) const;
 
+    const btDbvtBroadphase& Broadphase() const { return broadphase_; }
+    /// The walk of ray queries running side by side, one per `lane`: kept, so a query allocates nothing.
+    RayQuery::Stack& RayStack(std::size_t lane) const;
     btDiscreteDynamicsWorld& World() { return world_; }
     const btDiscreteDynamicsWorld& World() const { return world_; }
 
@@ -42,6 +49,12 @@ private:
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    /// A cache line each: a walk writes its stack's ends at every step, and lanes sharing a line would
+    /// stall each other.
+    struct alignas(64) RayLane {
+        RayQuery::Stack stack;
+    };
+    mutable std::vector<RayLane> rayLanes_;
 };
 
 }  // namespace platform

@@ -10,4 +10,8 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, fl
     return Engine::Current().Service<PhysicsSystem>().Raycast(origin, direction, hit, maxDistance, layerMask);
 }
 
+int Physics::Raycast(std::span<const RaycastCommand> rays, std::span<RaycastHit> hits) {
+    return Engine::Current().Service<PhysicsSystem>().Raycast(rays, hits);
+}
+
 }  // namespace platform

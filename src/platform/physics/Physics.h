@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include <glm/vec3.hpp>
 
 #include "platform/object/LayerMask.h"
+#include "platform/physics/RaycastCommand.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace platform {
@@ -20,6 +22,10 @@ public:
     /// is logged and misses. A ray starting inside a collider does not hit that collider.
     static bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                         std::uint32_t layerMask = LayerMask::kAll);
+    /// Many rays at once, each as Raycast casts it: `hits[i]` for `rays[i]`, empty for a miss; how many
+    /// hit. The engine's worker threads share them out while the world stands still, so a frame's many
+    /// independent rays (sight lines, lasers) cost a fraction of casting them one by one.
+    static int Raycast(std::span<const RaycastCommand> rays, std::span<RaycastHit> hits);
 };
 
 }  // namespace platform

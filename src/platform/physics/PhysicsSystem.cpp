@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
+#include "platform/log/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/work/WorkerPool.h"
 
 namespace platform {
 namespace {
@@ -46,8 +49,24 @@ void PhysicsSystem::RemovePreStep(int id) {
 
 bool PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
                             std::uint32_t layerMask) const {
+    return ToSceneHit(world_.Raycast(origin, direction, maxDistance, layerMask), hit);
+}
+
+int PhysicsSystem::Raycast(std::span<const RaycastCommand> rays, std::span<RaycastHit> hits) const {
+    if (hits.size() != rays.size()) {
+        Log::Error("physics: a batch of " + std::to_string(rays.size()) + " rays needs as many hits, got " +
+                   std::to_string(hits.size()) + "; the rays past them are not cast");
+        rays = rays.first(std::min(rays.size(), hits.size()));
+    }
+    std::vector<std::optional<BodyHit>> found(rays.size());
+    world_.Raycast(rays, found, engine_.Slot<WorkerPool>());
+    int met = 0;
+    for (std::size_t i = 0; i < rays.size(); ++i) met += ToSceneHit(found[i], hits[i]) ? 1 : 0;
+    return met;
+}
+
+bool PhysicsSystem::ToSceneHit(const std::optional<BodyHit>& found, RaycastHit& hit) const {
     hit = {};
-    const std::optional<BodyHit> found = world_.Raycast(origin, direction, maxDistance, layerMask);
     if (!found) return false;
     Collider* collider = FindCollider(found->ownerKey);
     if (collider == nullptr) return false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "platform/object/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastCommand.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/TriggerEvent.h"
 
@@ -45,6 +47,9 @@ public:
     /// poses of the latest physics step (and colliders enabled since). A bad ray is logged and misses.
     bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
                  std::uint32_t layerMask) const;
+    /// Every ray as the single Raycast casts it, `hits[i]` for `rays[i]`, shared out over the engine's
+    /// workers; how many hit.
+    int Raycast(std::span<const RaycastCommand> rays, std::span<RaycastHit> hits) const;
     /// The collider that owns a body's key, or null once it is gone.
     Collider* FindCollider(std::uint64_t ownerKey) const;
 
@@ -58,6 +63,7 @@ private:
     void Activate(Collider& collider);
     void Deactivate(Collider& collider);
 
+    bool ToSceneHit(const std::optional<BodyHit>& found, RaycastHit& hit) const;
     /// Simulated bodies move their objects.
     void WriteBack();
     void Dispatch(std::span<const TriggerEvent> events);

@@ -17,6 +17,7 @@
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/RayQuery.h"
+#include "platform/work/WorkerPool.h"
 
 namespace platform {
 namespace {
@@ -51,6 +52,10 @@ std::string Text(const Pose& pose) {
     const glm::quat& q = pose.rotation;
     return "position " + Text(pose.position) + " rotation " + List({q.w, q.x, q.y, q.z});
 }
+
+// Rays a worker takes at a time: few, so a worker the system sets aside mid-part holds back little of
+// the batch.
+constexpr int kRaysPerPart = 8;
 
 bool IsPositive(float value) {
     return value > 0.0f && std::isfinite(value);
@@ -296,6 +301,35 @@ bool PhysicsWorld::IsJointActive(JointId id) const {
 
 std::optional<BodyHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                              std::uint32_t layerMask) const {
+    std::optional<RayQuery> query = Aim(origin, direction, maxDistance, layerMask);
+    if (!query) return std::nullopt;
+    query->Run(bullet_->Broadphase(), bullet_->RayStack(0));
+    return HitOf(*query);
+}
+
+void PhysicsWorld::Raycast(std::span<const RaycastCommand> rays, std::span<std::optional<BodyHit>> hits,
+                           WorkerPool& workers) const {
+    std::vector<std::optional<RayQuery>> queries;
+    queries.reserve(rays.size());
+    for (const RaycastCommand& ray : rays)
+        queries.push_back(Aim(ray.origin, ray.direction, ray.maxDistance, ray.layerMask));
+    const int count = static_cast<int>(queries.size());
+    const int parts = (count + kRaysPerPart - 1) / kRaysPerPart;
+    // Every lane's stack is made before the walks start on other threads.
+    bullet_->RayStack(static_cast<std::size_t>(workers.lanes() - 1));
+    workers.Run(parts, [&](int part, int lane) {
+        RayQuery::Stack& stack = bullet_->RayStack(static_cast<std::size_t>(lane));
+        const int end = std::min(count, (part + 1) * kRaysPerPart);
+        for (int i = part * kRaysPerPart; i < end; ++i) {
+            if (queries[i]) queries[i]->Run(bullet_->Broadphase(), stack);
+        }
+    });
+    for (std::size_t i = 0; i < queries.size() && i < hits.size(); ++i)
+        hits[i] = queries[i] ? HitOf(*queries[i]) : std::nullopt;
+}
+
+std::optional<RayQuery> PhysicsWorld::Aim(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                          std::uint32_t layerMask) const {
     const float size = glm::length(direction);
     if (!IsFinite(origin) || !IsPositive(size) || std::isnan(maxDistance) || maxDistance < 0.0f) {
         Log::Warning(
@@ -308,17 +342,17 @@ std::optional<BodyHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 directi
     // Bullet's tree walk needs a finite ray: an infinite one becomes one that just leaves the world.
     const float length = std::min(maxDistance, bullet_->ReachFrom(from));
     if (length <= 0.0f) return std::nullopt;
-    RayQuery query(from, ToBullet(unit), length, layerMask);
-    query.Run(bullet_->World());
-    if (query.HitObject() == nullptr) return std::nullopt;
-    return MakeHit(origin, unit, query.HitDistance(), ToGlm(query.HitNormal()),
-                   query.HitObject()->getUserIndex());
+    return RayQuery(from, ToBullet(unit), length, layerMask);
 }
 
-BodyHit PhysicsWorld::MakeHit(glm::vec3 origin, glm::vec3 direction, float distance, glm::vec3 normal,
-                              int slot) const {
-    const BodyId body = bodies_.IdAt(static_cast<std::uint32_t>(slot));
-    return {origin + direction * distance, normal, distance, body, bodies_.Find(body)->OwnerKey()};
+std::optional<BodyHit> PhysicsWorld::HitOf(const RayQuery& query) const {
+    if (query.HitObject() == nullptr) return std::nullopt;
+    const BodyId body = bodies_.IdAt(static_cast<std::uint32_t>(query.HitObject()->getUserIndex()));
+    const glm::vec3 origin = ToGlm(query.Origin());
+    const glm::vec3 direction = ToGlm(query.Direction());
+    const float distance = query.HitDistance();
+    return BodyHit{origin + direction * distance, ToGlm(query.HitNormal()), distance, body,
+                   bodies_.Find(body)->OwnerKey()};
 }
 
 std::span<const TriggerEvent> PhysicsWorld::Step(float seconds) {

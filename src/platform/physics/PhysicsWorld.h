@@ -18,6 +18,7 @@
 #include "platform/physics/JointId.h"
 #include "platform/physics/JointTable.h"
 #include "platform/physics/Pose.h"
+#include "platform/physics/RaycastCommand.h"
 #include "platform/physics/TriggerEvent.h"
 #include "platform/physics/TriggerTracker.h"
 
@@ -26,6 +27,8 @@ namespace platform {
 class BodyShape;
 class BulletWorld;
 class PhysicsBody;
+class RayQuery;
+class WorkerPool;
 
 /// The physics service: bodies on Bullet, reached through ids and knowing nothing of scene objects.
 /// Bad input is logged and skipped; stale ids are ignored. Main thread only.
@@ -76,6 +79,10 @@ public:
     /// length; `maxDistance` may be infinite. A ray starting inside a body does not hit that body.
     std::optional<BodyHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                    std::uint32_t layerMask) const;
+    /// Every ray as the single Raycast casts it, `hits[i]` for `rays[i]`, shared out over `workers`; the
+    /// world must not change until it returns. Bad rays are logged and miss; the spans are the same size.
+    void Raycast(std::span<const RaycastCommand> rays, std::span<std::optional<BodyHit>> hits,
+                 WorkerPool& workers) const;
     /// Advances by `seconds` in fixed sub-steps of 1/60 s, then reports the trigger overlaps that began
     /// or ended since the previous Step. The events stay valid until the next Step.
     std::span<const TriggerEvent> Step(float seconds);
@@ -85,7 +92,11 @@ private:
     /// Bullet reads the group and the object type only when a body joins the world.
     /// Drops the body's joints first: they are made again at the next Step.
     void Reinsert(BodyId id, PhysicsBody& body, const std::function<void()>& change);
-    BodyHit MakeHit(glm::vec3 origin, glm::vec3 direction, float distance, glm::vec3 normal, int slot) const;
+    /// The ray ready for the walk; none, logged when bad, for a ray that cannot hit anything.
+    std::optional<RayQuery> Aim(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                std::uint32_t layerMask) const;
+    /// What a walked query met.
+    std::optional<BodyHit> HitOf(const RayQuery& query) const;
 
     std::unique_ptr<BulletWorld> bullet_;
     BodyTable bodies_;

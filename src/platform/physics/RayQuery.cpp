@@ -120,31 +120,87 @@ std::optional<Entry> EnterPrimitive(const btCollisionShape& shape, const btVecto
     }
 }
 
+// By value, so the compiler makes single min and max instructions of them rather than branches.
+btScalar Less(btScalar a, btScalar b) {
+    return b < a ? b : a;
+}
+btScalar Greater(btScalar a, btScalar b) {
+    return a < b ? b : a;
+}
+
+// A tree node test multiplies by the inverse direction where the leaf test divides by the direction:
+// the two differ by rounding, about 1e-7 of the distance. Taking the node bounds this much wider,
+// relative to the ray's length, keeps every node the exact test would accept.
+constexpr btScalar kNodeSlack = 1e-5f;
+
 }  // namespace
 
 RayQuery::RayQuery(const btVector3& origin, const btVector3& direction, btScalar length,
                    std::uint32_t layerMask)
-    : origin_(origin), direction_(direction), layerMask_(layerMask), closest_(length) {
-    for (int i = 0; i < 3; ++i) {
-        m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
-        m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    : origin_(origin),
+      direction_(direction),
+      slack_(kNodeSlack * (1.0f + length)),
+      layerMask_(layerMask),
+      closest_(length) {
+    for (int i = 0; i < 3; ++i) inverse_[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+    towardLow_ = -origin - btVector3(slack_, slack_, slack_);
+    towardHigh_ = -origin + btVector3(slack_, slack_, slack_);
+}
+
+void RayQuery::Run(const btDbvtBroadphase& broadphase, Stack& stack) {
+    // The moving bodies' tree first, as Bullet's own walk does: it decides which of two equally near hits
+    // is kept.
+    for (const btDbvt& tree : broadphase.m_sets) Walk(tree.m_root, stack);
+}
+
+/// Nearest bounds first, and none beyond the closest hit so far: Bullet's own walk neither orders the
+/// children nor shortens the ray as hits come in, and visits most of a level's tree for every ray.
+void RayQuery::Walk(const btDbvtNode* root, Stack& stack) {
+    btScalar enter = 0.0f;
+    if (root == nullptr || !MayReach(*root, enter)) return;
+    stack.clear();
+    stack.push_back({root, enter});
+    while (!stack.empty()) {
+        const Pending next = stack.back();
+        stack.pop_back();
+        if (next.enter >= closest_) continue;
+        if (next.node->isleaf()) {
+            Visit(*static_cast<const btBroadphaseProxy*>(next.node->data));
+            continue;
+        }
+        const btDbvtNode* const* children = next.node->childs;
+        btScalar enters[2];
+        const bool reaches[2] = {MayReach(*children[0], enters[0]), MayReach(*children[1], enters[1])};
+        // The nearer child on top.
+        const int nearer = reaches[1] && (!reaches[0] || enters[1] < enters[0]) ? 1 : 0;
+        const int farther = 1 - nearer;
+        if (reaches[farther]) stack.push_back({children[farther], enters[farther]});
+        if (reaches[nearer]) stack.push_back({children[nearer], enters[nearer]});
     }
-    m_lambda_max = length;
 }
 
-void RayQuery::Run(btCollisionWorld& world) {
-    world.getBroadphase()->rayTest(origin_, origin_ + direction_ * closest_, *this);
+bool RayQuery::MayReach(const btDbvtNode& node, btScalar& enter) const {
+    const btVector3& low = node.volume.Mins();
+    const btVector3& high = node.volume.Maxs();
+    btScalar near = -slack_;
+    btScalar far = closest_;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar a = (low[i] + towardLow_[i]) * inverse_[i];
+        const btScalar b = (high[i] + towardHigh_[i]) * inverse_[i];
+        near = Greater(near, Less(a, b));
+        far = Less(far, Greater(a, b));
+    }
+    enter = near;
+    return near <= far;
 }
 
-bool RayQuery::process(const btBroadphaseProxy* proxy) {
-    auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
-    const bool wanted = (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask_) != 0;
-    if (wanted && object.hasContactResponse() && ReachesBeforeClosest(*proxy)) Test(object);
-    return true;
+void RayQuery::Visit(const btBroadphaseProxy& proxy) {
+    auto& object = *static_cast<btCollisionObject*>(proxy.m_clientObject);
+    const bool wanted = (static_cast<std::uint32_t>(proxy.m_collisionFilterGroup) & layerMask_) != 0;
+    if (wanted && object.hasContactResponse() && ReachesBeforeClosest(proxy)) Test(object);
 }
 
-/// Bullet's tree walk does not shorten the ray as hits come in; bounds beyond the closest hit so far
-/// cannot hold a nearer one.
+/// The body's own bounds, tested exactly as before the tree walk was ours.
 bool RayQuery::ReachesBeforeClosest(const btBroadphaseProxy& proxy) const {
     const Slabs slabs = CrossSlabs(origin_, direction_, proxy.m_aabbMin, proxy.m_aabbMax);
     return slabs.Meets() && slabs.exit >= 0.0f && slabs.enter < closest_;

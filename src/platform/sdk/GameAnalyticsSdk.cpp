@@ -1,7 +1,12 @@
 #include "platform/sdk/GameAnalyticsSdk.h"
 
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -15,10 +20,15 @@ namespace platform::sdk {
 
 namespace {
 
+// Beyond this many events waiting for a disk that stays full, the oldest go.
+constexpr std::size_t kMaxUnwritten = 1000;
+
 struct AnalyticsState {
     explicit AnalyticsState(Engine& /*engine*/) {}
     bool initialized = false;
     GameAnalyticsSettings settings;
+    /// Lines whose write failed, written again before the next event's.
+    std::deque<std::string> unwritten;
 };
 
 AnalyticsState& State() {
@@ -30,10 +40,27 @@ void Append(nlohmann::json event) {
         Log::Warning("GameAnalytics: event before initialisation dropped: " + event.dump());
         return;
     }
-    event["build"] = State().settings.build;
-    std::ofstream out(GameAnalyticsSdk::EventsPath(), std::ios::app);
-    out << event.dump() << '\n';
-    if (!out) Log::Error("GameAnalytics: cannot write " + GameAnalyticsSdk::EventsPath().string());
+    auto& state = State();
+    event["build"] = state.settings.build;
+    state.unwritten.push_back(event.dump() + '\n');
+    if (state.unwritten.size() > kMaxUnwritten) state.unwritten.pop_front();
+    const auto path = GameAnalyticsSdk::EventsPath();
+    std::error_code error;
+    const auto size = std::filesystem::exists(path, error) ? std::filesystem::file_size(path, error) : 0;
+    std::ofstream out(path, std::ios::app);
+    for (const std::string& line : state.unwritten) out << line;
+    // A full disk shows only once the bytes leave the stream's buffer.
+    out.flush();
+    out.close();
+    const int failure = errno;
+    if (out) {
+        state.unwritten.clear();
+        return;
+    }
+    // What part of the lines got out is taken back, so the next write adds them whole, once.
+    if (!error) std::filesystem::resize_file(path, size, error);
+    Log::Error("GameAnalytics: cannot write " + path.string() + " (" + std::strerror(failure) + "); " +
+               std::to_string(state.unwritten.size()) + " events kept for the next write");
 }
 
 }  // namespace

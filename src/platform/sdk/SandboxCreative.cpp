@@ -7,6 +7,7 @@
 #include "platform/sdk/AdSandbox.h"
 #include "platform/sdk/SandboxAd.h"
 #include "platform/time/Time.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -69,6 +70,8 @@ void SandboxCreative::Build(const SandboxAd& ad, const std::string& label) {
                                         .size = {160.0f, 72.0f}});
     NativeUi::Image(close, kButton, true);
     close.AddComponent<Button>()->onClick.AddListener([] { AdSandbox::Current().Close(); });
+    // A phone's back key does what the button does, as an ad network's full-screen activity lets it.
+    root.AddComponent<BackKey>()->onBack.AddListener([] { AdSandbox::Current().Close(); });
     buttonLabel_.Reset(&NativeUi::Label(NativeUi::Fill(close, "Label"), counting_ ? "Skip" : "Close", 28,
                                         kWhite, TextAnchor::MiddleCenter, true));
     ShowRemaining();

@@ -200,7 +200,11 @@ bool AtomicFile::Replace(const std::filesystem::path& path, std::span<const std:
     };
     if (!path.has_filename()) return fail("no file name", EINVAL);
     TemporaryFile temporary(path);
-    if (temporary.OpenError() != 0) return fail("create temporary file", temporary.OpenError());
+    if (temporary.OpenError() != 0) {
+        return fail(temporary.OpenError() == ENOENT ? "create temporary file (its folder is missing)"
+                                                    : "create temporary file",
+                    temporary.OpenError());
+    }
     if (const int error = WriteAll(temporary.Descriptor(), bytes)) return fail("write", error);
     if (const int error = FlushAndClose(temporary)) return fail("flush", error);
     if (::rename(temporary.Path().c_str(), path.c_str()) != 0) return fail("rename", errno);

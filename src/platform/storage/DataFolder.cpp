@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "platform/log/Log.h"
-#include "platform/storage/FileSystem.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -32,6 +31,17 @@ std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
     return path;
 }
 
+// Every save and preference lives in the folder, so a player must learn that none will outlast the run,
+// and why: once, not once per failed write.
+void CreateOrSayWhy(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (!error && !fs::is_directory(path, error)) error = std::make_error_code(std::errc::not_a_directory);
+    if (!error) return;
+    Log::Error("DataFolder: cannot create '" + path.string() + "': " + error.message() +
+               "; progress and settings will not be kept after this run");
+}
+
 }  // namespace
 
 void DataFolder::Set(const fs::path& path) {
@@ -49,7 +59,7 @@ fs::path DataFolder::Path() {
     if (!state.path) state.path = DefaultPath();
     if (!state.created) {
         state.created = true;
-        FileSystem::CreateDirectories(*state.path);
+        CreateOrSayWhy(*state.path);
     }
     return *state.path;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/UiComponents.h"
 
 #include "platform/object/ComponentRegistry.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -26,6 +27,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<UiImage>("Image");
     registry.Register<Text>("Text");
     registry.Register<Button>("Button");
+    registry.Register<BackKey>("BackKey");
     registry.Register<Slider>("Slider").Operation("SetValue", &Slider::SetValue);
     registry.Register<Toggle>("Toggle").Operation("SetIsOn", &Toggle::SetIsOn);
     registry.Register<DragControl>("DragControl");

@@ -7,50 +7,52 @@ namespace platform {
 
 std::string MediaStream::ErrorText(int code) {
     std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-    av_strerror(code, text.data(), text.size());
+    ffmpeg::Api().av_strerror(code, text.data(), text.size());
     return text.data();
 }
 
 std::unique_ptr<MediaStream> MediaStream::Open(const std::filesystem::path& path, AVMediaType kind,
                                                std::string& error) {
+    if (ffmpeg::Load(error) == nullptr) return nullptr;
     // Our own log names the file and the reason; FFmpeg's lines on stderr would only repeat it noisily.
     static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
+    std::call_once(quiet, [] { ffmpeg::Api().av_log_set_level(AV_LOG_FATAL); });
     // Only local files: a playlist or a crafted name must not make the decoder reach the network or a pipe.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    ffmpeg::Api().av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* opened = nullptr;
-    const int status = avformat_open_input(&opened, path.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    const int status = ffmpeg::Api().avformat_open_input(&opened, path.c_str(), nullptr, &options);
+    ffmpeg::Api().av_dict_free(&options);
     if (status < 0) {
         error = ErrorText(status);
         return nullptr;
     }
     ffmpeg::Format format(opened);
-    if (const int code = avformat_find_stream_info(format.get(), nullptr); code < 0) {
+    if (const int code = ffmpeg::Api().avformat_find_stream_info(format.get(), nullptr); code < 0) {
         error = ErrorText(code);
         return nullptr;
     }
     const AVCodec* decoder = nullptr;
-    const int index = av_find_best_stream(format.get(), kind, -1, -1, &decoder, 0);
+    const int index = ffmpeg::Api().av_find_best_stream(format.get(), kind, -1, -1, &decoder, 0);
     if (index < 0 || !decoder) {
         error = index == AVERROR_DECODER_NOT_FOUND
                     ? "no decoder for its codec"
-                    : std::string("no ") + av_get_media_type_string(kind) + " stream";
+                    : std::string("no ") + ffmpeg::Api().av_get_media_type_string(kind) + " stream";
         return nullptr;
     }
-    ffmpeg::Codec codec(avcodec_alloc_context3(decoder));
+    ffmpeg::Codec codec(ffmpeg::Api().avcodec_alloc_context3(decoder));
     if (!codec) {
         error = "out of memory";
         return nullptr;
     }
-    if (const int code = avcodec_parameters_to_context(codec.get(), format->streams[index]->codecpar);
+    if (const int code =
+            ffmpeg::Api().avcodec_parameters_to_context(codec.get(), format->streams[index]->codecpar);
         code < 0) {
         error = ErrorText(code);
         return nullptr;
     }
     codec->pkt_timebase = format->streams[index]->time_base;
-    if (const int code = avcodec_open2(codec.get(), decoder, nullptr); code < 0) {
+    if (const int code = ffmpeg::Api().avcodec_open2(codec.get(), decoder, nullptr); code < 0) {
         error = ErrorText(code);
         return nullptr;
     }
@@ -60,8 +62,8 @@ std::unique_ptr<MediaStream> MediaStream::Open(const std::filesystem::path& path
 MediaStream::MediaStream(ffmpeg::Format format, ffmpeg::Codec codec, int index)
     : format_(std::move(format)),
       codec_(std::move(codec)),
-      packet_(av_packet_alloc()),
-      frame_(av_frame_alloc()),
+      packet_(ffmpeg::Api().av_packet_alloc()),
+      frame_(ffmpeg::Api().av_frame_alloc()),
       index_(index) {}
 
 AVFrame* MediaStream::Next() {
@@ -70,7 +72,7 @@ AVFrame* MediaStream::Next() {
         return nullptr;
     }
     for (;;) {
-        const int code = avcodec_receive_frame(codec_.get(), frame_.get());
+        const int code = ffmpeg::Api().avcodec_receive_frame(codec_.get(), frame_.get());
         if (code == 0) return frame_.get();
         if (code == AVERROR_EOF) return nullptr;
         if (code != AVERROR(EAGAIN)) {
@@ -85,16 +87,16 @@ AVFrame* MediaStream::Next() {
 // A file cut short still gives the pictures decoded so far; the error is told after them.
 bool MediaStream::Feed() {
     for (;;) {
-        const int read = av_read_frame(format_.get(), packet_.get());
+        const int read = ffmpeg::Api().av_read_frame(format_.get(), packet_.get());
         if (read < 0) {
             if (read != AVERROR_EOF) error_ = ErrorText(read);
             draining_ = true;
-            avcodec_send_packet(codec_.get(), nullptr);
+            ffmpeg::Api().avcodec_send_packet(codec_.get(), nullptr);
             return true;
         }
         const bool ours = packet_->stream_index == index_;
-        const int sent = ours ? avcodec_send_packet(codec_.get(), packet_.get()) : 0;
-        av_packet_unref(packet_.get());
+        const int sent = ours ? ffmpeg::Api().avcodec_send_packet(codec_.get(), packet_.get()) : 0;
+        ffmpeg::Api().av_packet_unref(packet_.get());
         if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
             error_ = ErrorText(sent);
             return false;

@@ -12,26 +12,27 @@ ffmpeg::Resampler MakeResampler(const AVCodecContext& codec) {
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     // The resampler takes its layouts by mutable pointer, though it only copies them.
     AVChannelLayout input{};
-    if (av_channel_layout_copy(&input, &codec.ch_layout) < 0) return nullptr;
+    if (ffmpeg::Api().av_channel_layout_copy(&input, &codec.ch_layout) < 0) return nullptr;
     SwrContext* made = nullptr;
-    const int status = swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, Soundtrack::kSampleRate, &input,
-                                           codec.sample_fmt, codec.sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&input);
+    const int status =
+        ffmpeg::Api().swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, Soundtrack::kSampleRate, &input,
+                                          codec.sample_fmt, codec.sample_rate, 0, nullptr);
+    ffmpeg::Api().av_channel_layout_uninit(&input);
     if (status < 0) return nullptr;
     ffmpeg::Resampler resampler(made);
-    if (swr_init(resampler.get()) < 0) return nullptr;
+    if (ffmpeg::Api().swr_init(resampler.get()) < 0) return nullptr;
     return resampler;
 }
 
 // Appends what the resampler gives for `frame` (null flushes what it still holds).
 bool Append(SwrContext& resampler, const AVFrame* frame, std::vector<std::int16_t>& samples) {
     const int in = frame ? frame->nb_samples : 0;
-    const int room = swr_get_out_samples(&resampler, in);
+    const int room = ffmpeg::Api().swr_get_out_samples(&resampler, in);
     if (room < 0) return false;
     const std::size_t start = samples.size();
     samples.resize(start + static_cast<std::size_t>(room) * Soundtrack::kChannels);
     auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + start);
-    const int made = swr_convert(
+    const int made = ffmpeg::Api().swr_convert(
         &resampler, &out, room, frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, in);
     if (made < 0) return false;
     samples.resize(start + static_cast<std::size_t>(made) * Soundtrack::kChannels);

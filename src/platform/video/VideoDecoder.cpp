@@ -56,9 +56,9 @@ std::optional<VideoFrame> VideoDecoder::Next() {
 // keeps its shape.
 bool VideoDecoder::Convert(const AVFrame& frame, Image& image) {
     if (frame.width <= 0 || frame.height <= 0) return false;
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height,
-                                       static_cast<AVPixelFormat>(frame.format), width_, height_,
-                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler_.reset(ffmpeg::Api().sws_getCachedContext(
+        scaler_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), width_,
+        height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_) {
         error_ = "its pictures cannot be converted";
         return false;
@@ -68,7 +68,7 @@ bool VideoDecoder::Convert(const AVFrame& frame, Image& image) {
     image.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
     std::uint8_t* planes[] = {image.rgba.data()};
     const int strides[] = {width_ * 4};
-    sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+    ffmpeg::Api().sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
     return true;
 }
 

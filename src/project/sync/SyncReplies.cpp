@@ -6,6 +6,7 @@
 #include "platform/object/Json.h"
 #include "project/AdPlacementsServer.h"
 #include "project/sync/NetworkServerDataFetch.h"
+#include "project/sync/PlacementPacingServer.h"
 
 namespace VantrelInteractive::Tavrik {
 
@@ -106,7 +107,7 @@ std::optional<std::vector<AdPlacements>> SyncReplies::ReadPlacements(std::string
 std::optional<SyncReplies::PacingChanges> SyncReplies::ReadPlacementPacing(std::string_view body,
                                                                            std::string& problem) {
     std::vector<std::string> problems;
-    const auto records = JsonHelper::FromJson<AdPlacementsServer>(body, &problems);
+    const auto records = JsonHelper::FromJson<PlacementPacingServer>(body, &problems);
     if (!Clean(records.has_value(), problems, problem)) return std::nullopt;
     PacingChanges changes;
     for (const auto& record : *records) {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "ads/settings/PacingOverride.h"
 #include "core/PlacementNames.h"
-#include "project/PacingOverride.h"
 
 #include "project/AdPlacements.h"
 #include "project/sync/NetworkSequences.h"

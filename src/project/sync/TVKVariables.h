@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "ads/settings/PacingOverride.h"
 #include "project/CampaignType.h"
-#include "project/PacingOverride.h"
 
 namespace VantrelInteractive::Tavrik {
 

@@ -86,10 +86,10 @@ TEST_F(GameControllerPlayTest, TheThirdDefeatWinsThenPanelRewardsAndPauseFollowI
     EXPECT_FALSE(Active("LevelComplete"));
     StepSeconds(0.2);
     EXPECT_TRUE(Active("LevelComplete")) << "the panel follows after GameWinDelay";
-    EXPECT_FALSE(Active("RewardsPanel"));
+    EXPECT_TRUE(Active("RewardsPanel")) << "the coins show with the panel, not after the win's ad";
 
     StepSeconds(1.0);
-    EXPECT_TRUE(Active("RewardsPanel")) << "the rewards follow the win ad, 1 s after the panel";
+    EXPECT_TRUE(Active("RewardsPanel"));
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
     StepSeconds(0.55);
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.01f) << "0.5 s later the game rests at the pause scale";
@@ -226,11 +226,39 @@ TEST_F(GameControllerPlayTest, ASurvivalLossAlsoEndsOnGameComplete) {
     StartScene();
     Step();
     game().GameLoose(0);
-    StepSeconds(1.1);
-    EXPECT_TRUE(Active("LevelFailed"));
-    StepSeconds(1.1);
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        EXPECT_FALSE(Active("LevelFailed")) << "a survival run has one end panel, in frame " << frame;
+    }
     EXPECT_TRUE(Active("GameComplete"))
         << "a survival run ends on the game-complete panel whatever its outcome";
+}
+
+// Time-outs and empty health bars are both reported as reason 0; the panel says which it was, from the
+// clock, and a reason without a cause still shows as reported.
+TEST_F(GameControllerPlayTest, TheReasonPanelSaysWhetherTimeOrHealthEndedTheLevel) {
+    controller["EnableReason"] = true;
+    controller["Reasons"] = {{{"Icon", "UI/Clock"}, {"Reason", "Out of time"}, {"Cause", "Time"}},
+                             {{"Icon", "UI/Heart"}, {"Reason", "Out of health"}, {"Cause", "Health"}},
+                             {{"Icon", "UI/Lock"}, {"Reason", "Caught"}}};
+    const struct {
+        const char* name;
+        int seconds;     // of the level's clock
+        double playFor;  // before the loss
+        int reported;    // -1: the clock's own loss
+        const char* shown;
+    } cases[] = {{"time up", 2, 2.1, -1, "Out of time"},
+                 {"shot down with time left", 60, 1.0, 0, "Out of health"},
+                 {"a reason of its own", 60, 1.0, 2, "Caught"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        levels[0] = Level(3, 0, c.seconds);
+        StartScene();
+        StepSeconds(c.playFor);
+        if (c.reported >= 0) game().GameLoose(c.reported);
+        ASSERT_EQ(game().CurrentGameState, GameState::GameLoose);
+        EXPECT_EQ(TextOf("ReasonText"), c.shown);
+    }
 }
 
 TEST_F(GameControllerPlayTest, TheLastFifteenSecondsCountDownInRedAndZeroIsSilent) {

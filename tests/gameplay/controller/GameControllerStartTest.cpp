@@ -128,15 +128,17 @@ TEST_F(GameControllerStartTest, WithTheBriefTheLevelWaitsPausedUntilItIsClosed) 
     EXPECT_EQ(game().CurrentGameState, GameState::GameResumed);
 }
 
-TEST_F(GameControllerStartTest, SurvivalPlaysTheSurvivalLevelWithoutObjectiveTextOrReasons) {
+TEST_F(GameControllerStartTest, SurvivalPlaysTheSurvivalLevelWithItsOwnObjectiveAndNoReasons) {
     game().SessionStartScene = Scenes::MainMenu;
     game().CurrentGameMode = GameMode::SurvivalMode;
     controller["EnableReason"] = true;
     survival["Minutes"] = 2;
     survival["Seconds"] = 0;
+    survival["Objectives"] = {{{"Instruction", "Survive the clock"}}};
     auto& level = StartScene();
     Step();
-    EXPECT_FALSE(Active("ObjectivePanel"));
+    EXPECT_TRUE(Active("ObjectivePanel"));
+    EXPECT_EQ(TextOf("ObjectiveText"), "Survive the clock");
     EXPECT_FALSE(Active("Level1"));
     EXPECT_FALSE(Active("Level2"));
     EXPECT_TRUE(Active("Survival"));

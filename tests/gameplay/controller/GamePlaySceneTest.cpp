@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "gameplay/controller/TVK_GameController.h"
 #include "gameplay/shooter/CharacterController.h"
+#include "gameplay/shooter/StoreInventory.h"
 #include "menus/TVK_SFXController.h"
 #include "platform/object/EnumNames.h"
 #include "platform/object/Template.h"
@@ -80,6 +81,19 @@ TEST_F(GamePlaySceneTest, LevelOneStartsWithItsBriefAndIsWonWithItsCoinsSaved) {
     EXPECT_TRUE(Shown(level().Interface.RewardsPanel));
 }
 
+// A time bonus bought in the store is on the clock from the level's first frame, under its brief, not only
+// from the first tick after the brief.
+TEST_F(GamePlaySceneTest, ATimeBonusShowsOnTheClockFromTheFirstFrame) {
+    Ricochet::StoreInventory::Add(Ricochet::StoreInventory::kTimeBonus);
+    engine().LoadSceneNow(*platform::Template::Read(assetsDir() / "Scenes/GamePlay.json", "GamePlay"),
+                          "GamePlay");
+    Step();
+    EXPECT_TRUE(Shown(level().Interface.LevelBrief));
+    EXPECT_EQ(level().Interface.TimerText->text, "02:30");
+    StepSeconds(3.0);
+    EXPECT_EQ(level().Interface.TimerText->text, "02:30") << "the brief holds the clock";
+}
+
 TEST_F(GamePlaySceneTest, LevelOneIsLostWithItsReasonAndNothingSaved) {
     level().HideLevelBrief();
     Step(30);
@@ -87,7 +101,8 @@ TEST_F(GamePlaySceneTest, LevelOneIsLostWithItsReasonAndNothingSaved) {
     EXPECT_EQ(VantrelInteractive::Tavrik::GameManager::Instance().CurrentGameState, GameState::GameLoose);
     EXPECT_EQ(LastEffect(), "LevelFailed");
     EXPECT_TRUE(Shown(level().Interface.ReasonPanel));
-    EXPECT_EQ(level().Interface.ReasonText->text, "Out of time, or out of health");
+    EXPECT_EQ(level().Interface.ReasonText->text, "Out of health: you were shot down")
+        << "reported as reason 0 with time left: the health bar ended it";
     StepSeconds(1.1);
     EXPECT_TRUE(Shown(level().Interface.LevelFailed)) << "no rewarded video before the mediation has started";
     EXPECT_FALSE(Shown(level().Interface.RewardedVidoePanel));

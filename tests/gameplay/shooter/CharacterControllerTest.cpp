@@ -28,6 +28,16 @@ protected:
 
     bool Param(const char* name) const { return control->GetComponent<Animator>()->GetBool(name); }
     GameObject& gunObject() const { return *laser()->gunTransfrom->gameObject(); }
+    /// Degrees turned clockwise in a second with the axis held from facing north.
+    float TurnFor(float axis) {
+        control->transform().SetEulerAngles({0, 0, 0});
+        engine().Service<InputSystem>().SetVirtualAxis("Horizontal", axis);
+        Step(60);
+        engine().Service<InputSystem>().SetVirtualAxis("Horizontal", 0);
+        Step();
+        const glm::vec3 forward = control->transform().forward();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    }
 
     CharacterController* control = nullptr;
 };
@@ -61,6 +71,22 @@ TEST_F(CharacterControllerTest, ADoubleTapMovesWithinEighteenUnitsAndRefusesBeyo
     }
 }
 
+// A double tap on the sky, past the arena, used to do nothing at all: it says where to tap instead.
+TEST_F(CharacterControllerTest, ADoubleTapThatMissesTheFloorSaysSo) {
+    GameObject* offFloor = GameObject::Create("Off floor");
+    offFloor->SetActive(false);
+    control->OffFloorPopUp.Reset(offFloor);
+    DoubleTap({0, 60, 90});  // high above the far end: the ray meets nothing
+    EXPECT_TRUE(offFloor->activeSelf());
+    EXPECT_FALSE(popUp->activeSelf());
+    EXPECT_FALSE(control->agent->pathPending() || control->agent->hasPath()) << "the character stays";
+    StepSeconds(1.05);
+    EXPECT_FALSE(offFloor->activeSelf()) << "the pop-up hides itself after 1 s";
+    DoubleTap({0, 0, 25});
+    EXPECT_TRUE(popUp->activeSelf()) << "too far is still too far";
+    EXPECT_FALSE(offFloor->activeSelf());
+}
+
 TEST_F(CharacterControllerTest, OnlyATapCountOfTwoActs) {
     const glm::vec3 far{0, 0, 25};
     DoubleTap(far);
@@ -70,13 +96,13 @@ TEST_F(CharacterControllerTest, OnlyATapCountOfTwoActs) {
     EXPECT_FALSE(popUp->activeSelf()) << "a triple tap neither moves nor refuses";
 }
 
-TEST_F(CharacterControllerTest, TheStanceShowsTheGunUntilADoubleTapAndASingleTouchBringsBackTheDragControl) {
+TEST_F(CharacterControllerTest, TheStanceShowsTheGunUntilADoubleTapAndKeepsTheDragControl) {
     EXPECT_FALSE(gunObject().activeSelf()) << "hidden from the first frame";
     control->SingleTapfunction();
     EXPECT_TRUE(control->canShoot);
     EXPECT_TRUE(gunObject().activeSelf());
     EXPECT_TRUE(Param("Shoot"));
-    EXPECT_FALSE(control->DragBtn->enabled());
+    EXPECT_TRUE(control->DragBtn->enabled()) << "the turn pad stays while aiming";
     Step();
     EXPECT_TRUE(gunObject().activeSelf()) << "standing keeps the stance";
     TapGround({3, 0, 3});
@@ -108,23 +134,31 @@ TEST_F(CharacterControllerTest, AShotOpensAFourTenthsWindowOnlyWithTheGunShownAn
     EXPECT_FALSE(shot.muzzelFlashEffect->activeSelf());
 }
 
-TEST_F(CharacterControllerTest, TheHorizontalAxisTurnsAtTheRotationSpeed) {
+TEST_F(CharacterControllerTest, TheHorizontalAxisTurnsAtTheRotationSpeedByTheSquareOfItsDeflection) {
     struct Case {
         float speed;
         float axis;
         float degrees;  // after one second
     };
-    for (const Case c : {Case{90, 1, 90}, Case{90, -1, -90}, Case{0, 1, 0}}) {
+    for (const Case c :
+         {Case{90, 1, 90}, Case{90, -1, -90}, Case{90, 0.5f, 22.5f}, Case{90, -0.2f, -3.6f}, Case{0, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << c.speed << " " << c.axis);
         control->rotationSpeed = c.speed;
-        control->transform().SetEulerAngles({0, 0, 0});
-        engine().Service<InputSystem>().SetVirtualAxis("Horizontal", c.axis);
-        Step(60);
-        engine().Service<InputSystem>().SetVirtualAxis("Horizontal", 0);
-        const glm::vec3 forward = control->transform().forward();
-        const float turned = glm::degrees(std::atan2(forward.x, forward.z));
-        EXPECT_NEAR(turned, c.degrees, 1.0f);
+        EXPECT_NEAR(TurnFor(c.axis), c.degrees, 0.5f);
     }
+}
+
+// The laser's line sweeps past an enemy at 8 units ahead: within 1.5 units of it for some 10 degrees.
+TEST_F(CharacterControllerTest, TheTurnSlowsWhileTheLaserPassesNearAStandingEnemy) {
+    control->rotationSpeed = 90;
+    control->SingleTapfunction();
+    Step(2);
+    const float free = TurnFor(0.3f);
+    GameObject* enemy = Enemy({0, 0, 8});
+    Step(2);
+    EXPECT_NEAR(TurnFor(0.3f), free * CharacterController::kLockRate, 0.1f) << "near the lock";
+    enemy->SetTag("Untagged");  // struck
+    EXPECT_NEAR(TurnFor(0.3f), free, 0.1f) << "a fallen enemy is no lock";
 }
 
 }  // namespace

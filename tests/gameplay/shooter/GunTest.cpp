@@ -19,7 +19,7 @@ protected:
     glm::vec3 muzzle() const { return gun()->m_muzzle->transform().position(); }
 };
 
-TEST_F(GunTest, AWallBeyondTheAimDistanceGivesOneSegmentEndingInMidAir) {
+TEST_F(GunTest, AWallBeyondTheAimDistanceGivesOneSegmentFadingOutInMidAir) {
     Aim(0);
     Block({0, 1, 15}, {10, 2, 0.5f});
     Step(2);
@@ -27,6 +27,7 @@ TEST_F(GunTest, AWallBeyondTheAimDistanceGivesOneSegmentEndingInMidAir) {
     EXPECT_EQ(gun()->m_aimLines, 0);
     ASSERT_EQ(line()->positionCount(), 2);
     EXPECT_NEAR(glm::distance(line()->GetPosition(1), muzzle()), gun()->m_aimDistance, 1e-3f);
+    EXPECT_EQ(line()->fadeOut(), Ricochet::Gun::kFadeLength) << "a reach, not a hit";
 }
 
 TEST_F(GunTest, ACorridorStopsTheLineAtEightHits) {
@@ -37,6 +38,7 @@ TEST_F(GunTest, ACorridorStopsTheLineAtEightHits) {
     EXPECT_EQ(gun()->m_aimLines, Ricochet::Gun::kMaxHits);
     ASSERT_EQ(line()->positionCount(), Ricochet::Gun::kMaxHits + 1) << "no ninth segment";
     EXPECT_NEAR(std::abs(line()->GetPosition(8).x), 1.25f, 1e-3f) << "the eighth hit, on a wall, ends it";
+    EXPECT_EQ(line()->fadeOut(), 0.0f) << "ending on a wall, drawn whole";
     EXPECT_NEAR(line()->GetPosition(0).z, muzzle().z, 1e-4f);
 }
 

@@ -211,6 +211,31 @@ TEST_F(RenderSystemTest, ALineInLocalSpaceMovesWithItsObjectAndPointsOutOfRangeA
     EXPECT_EQ(line->positions(), (std::vector<glm::vec3>{{0, 0, 0}, {0, 0, 0}, {0, 0, 4}}));
 }
 
+TEST_F(RenderSystemTest, ALineWithAFadeDrawsItsLastStretchInStepsOfFallingOpacity) {
+    LoadObjects(R"({"id": "Aim", "name": "Aim", "components": [{"type": "LineRenderer", "fields":
+      {"positions": [[0, 0, 0], [0, 0, 6], [4, 0, 6]], "color": "#FF000080", "fadeOut": 2}}]})");
+    DrawFrame();
+    ASSERT_GT(recorder->lines.size(), 2u);
+    const auto& whole = recorder->lines.front();
+    EXPECT_EQ(whole.points, (std::vector<glm::vec3>{{0, 0, 0}, {0, 0, 6}, {2, 0, 6}})) << "up to the fade";
+    EXPECT_NEAR(whole.colour.a, 0.5f, 0.01f);
+    float opacity = whole.colour.a;
+    glm::vec3 reached = whole.points.back();
+    for (std::size_t i = 1; i < recorder->lines.size(); ++i) {
+        const auto& piece = recorder->lines[i];
+        EXPECT_EQ(piece.points.front(), reached) << "the pieces follow on";
+        EXPECT_LT(piece.colour.a, opacity) << "each fainter than the last";
+        reached = piece.points.back();
+        opacity = piece.colour.a;
+    }
+    EXPECT_EQ(reached, glm::vec3(4, 0, 6));
+    EXPECT_LT(opacity, 0.05f) << "all but gone at the end";
+
+    Find<LineRenderer>("Aim")->SetFadeOut(10);  // longer than the last segment
+    DrawFrame();
+    EXPECT_EQ(recorder->lines.front().points.back(), glm::vec3(0, 0, 6)) << "fades over the whole segment";
+}
+
 struct FlatSpriteCase {
     float yaw;
     glm::vec3 top;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,4 +76,20 @@ TEST_F(DataFolderTest, ARelativeFolderIsAnchoredWhenSet) {
     DataFolder::Set(expected.filename());
     EXPECT_EQ(DataFolder::Path(), expected);
     fs::remove_all(expected);
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeSaysWhyAndThatNothingWillBeKeptOnce) {
+    // A regular file where a parent folder should be: no one, root included, can make the folder.
+    const fs::path file = fs::temp_directory_path() / ("ricochet-not-a-folder-" + std::to_string(::getpid()));
+    std::ofstream(file) << "in the way";
+    DataFolder::Set(file / "data");
+    log.ExpectError("DataFolder: cannot create");
+
+    DataFolder::Path();
+    DataFolder::Path();
+
+    EXPECT_EQ(log.Count("DataFolder: cannot create '" + (file / "data").string() +
+                        "': Not a directory; progress and settings will not be kept after this run"),
+              1);
+    fs::remove(file);
 }

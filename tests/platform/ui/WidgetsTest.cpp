@@ -4,6 +4,7 @@
 
 #include "UiFixture.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -202,6 +203,48 @@ TEST_F(ContentErrors, AnInvertedRangeOrAnEmptyDragRangeIsReportedAndTheWidgetsSt
     ui.PointerDown(At("Pad"));
     ui.PointerMove(At("Pad") + glm::vec2(40.0f, 0.0f));
     EXPECT_FLOAT_EQ(engine().Service<InputSystem>().GetAxis("Horizontal"), 0.0f);
+}
+
+class BackKeys : public UiFixture {
+protected:
+    void PressBack() {
+        auto& input = engine().Service<InputSystem>();
+        input.Feed(KeyEvent{KeyCode::Escape, true});
+        Step();
+        input.Feed(KeyEvent{KeyCode::Escape, false});
+        Step();
+    }
+};
+
+// The screen's back key answers until a panel with its own opens over it; a press that opens that panel
+// is answered once, not again by the panel in the same frame.
+TEST_F(BackKeys, ThePanelOpenedLastAnswersAloneAndEachPressOnce) {
+    const auto hit = [](const char* who) {
+        return std::string(
+                   R"({"type": "BackKey", "fields": {"onBack": [{"target": "Probe", "component": "Recorder",
+            "operation": "Hit", "argument": ")") +
+               who + R"("}]}})";
+    };
+    LoadObjects(R"({"id": "Screen", "components": [)" + hit("screen") + R"(]},
+                   {"id": "Panel", "active": false, "components": [)" +
+                hit("panel") + "]}");
+    GameObject& screen = Object("Screen");
+    GameObject* panel = nullptr;  // inactive, so not found by name
+    for (const auto& object : Engine::Current().objects())
+        if (object->name() == "Panel") panel = object.get();
+    ASSERT_NE(panel, nullptr);
+    screen.GetComponent<BackKey>()->onBack.AddListener([panel] { panel->SetActive(true); });
+    Step();
+
+    PressBack();
+    EXPECT_THAT(probe().hits, ElementsAre("screen")) << "the screen's press opened the panel, once";
+    PressBack();
+    EXPECT_THAT(probe().hits, ElementsAre("screen", "panel"));
+    panel->SetActive(false);
+    PressBack();
+    EXPECT_THAT(probe().hits, ElementsAre("screen", "panel", "screen"));
+    Step(5);
+    EXPECT_EQ(probe().hits.size(), 3u) << "no key, no answer";
 }
 
 }  // namespace

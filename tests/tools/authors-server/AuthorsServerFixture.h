@@ -34,6 +34,7 @@ protected:
     void WriteContent(std::string_view relative, std::string_view text);
     /// Replaces one key of a project's record ("projects/<project>.json").
     void SetProjectKey(std::string_view project, const std::string& key, const nlohmann::json& value);
+    authors_server::AuthorsServer& server() { return *server_; }
     /// The server's base address, "http://127.0.0.1:PORT".
     std::string Address() const { return server_->Address(); }
 

@@ -273,4 +273,24 @@ TEST_F(AuthorsServerTest, EachRequestLogsOneLineWithoutTheCredential) {
     }
 }
 
+TEST_F(AuthorsServerTest, TheCredentialStaysOutOfTheLogUnderAnyFieldName) {
+    // Every way a client might misname it; only the game's own fields are shown.
+    const char* names[] = {"signature",   "UserSignature", "Signature ",     " Signature", "SIGNATURE",
+                           "Signature[]", "ProjectIdX",    "ProjectId12345", "Sig\nnature"};
+    for (const char* name : names) {
+        Fields fields = project_;
+        fields.emplace_back(name, kSignature);
+        Post("/tvk/fetchproject.php", fields);
+    }
+    const auto lines = ServerLog(std::size(names));
+    ASSERT_EQ(lines.size(), std::size(names));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find(kSignature), std::string::npos) << line;
+        EXPECT_NE(line.find("Platform=Google ProjectId=1001 Signature=(hidden, 39 characters) Version=0.1.0"),
+                  std::string::npos)
+            << line;
+        EXPECT_NE(line.find("(1 other fields not logged)"), std::string::npos) << line;
+    }
+}
+
 }  // namespace

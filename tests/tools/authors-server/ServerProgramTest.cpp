@@ -90,10 +90,15 @@ TEST_F(ServerProgramTest, BadFlagsAndAFolderWithoutContentAreRefused) {
         int exitCode;
     };
     const Case cases[] = {
-        {{"--port", "70000"}, 2},  {{"--port", "eighty"}, 2},
-        {{"--bogus", "1"}, 2},     {{"--content"}, 2},
-        {{"--port", "-1"}, 2},     {{"--content", dataDir().string(), "--port", "0"}, 1},
-        {{"--delay-ms", "-5"}, 2}, {{"--web", (dataDir() / "no-such-folder").string()}, 2},
+        {{"--port", "70000"}, 2},
+        {{"--port", "eighty"}, 2},
+        {{"--bogus", "1"}, 2},
+        {{"--content"}, 2},
+        {{"--port", "-1"}, 2},
+        {{"--content", dataDir().string(), "--port", "0"}, 1},
+        {{"--delay-ms", "-5"}, 2},
+        {{"--connections-per-address", "0"}, 2},
+        {{"--web", (dataDir() / "no-such-folder").string()}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());

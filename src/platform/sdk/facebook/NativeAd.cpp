@@ -72,14 +72,25 @@ Image Blank(int width, int height) {
 NativeAd::Picture Cover(const Sample& sample) {
     constexpr int kWidth = 640, kHeight = 360;
     Image image = Blank(kWidth, kHeight);
+    // The hills' line per column, worked out once: a load on the game's start draws the whole cover.
+    std::array<float, kWidth> hills{};
+    for (int x = 0; x < kWidth; ++x) {
+        const float u = static_cast<float>(x) / kWidth;
+        hills[static_cast<std::size_t>(x)] =
+            0.70f + 0.06f * std::sin(u * 9.0f) + 0.03f * std::sin(u * 23.0f + 1.0f);
+    }
+    const glm::vec3 ground = glm::mix(sample.to, glm::vec3(0.05f), 0.55f);
     for (int y = 0; y < kHeight; ++y) {
+        const float v = static_cast<float>(y) / kHeight;
+        const glm::vec3 sky = glm::mix(sample.from, sample.to, v);
         for (int x = 0; x < kWidth; ++x) {
-            const float u = static_cast<float>(x) / kWidth, v = static_cast<float>(y) / kHeight;
-            glm::vec3 colour = glm::mix(sample.from, sample.to, v);
-            const float sun = std::hypot(u - 0.72f, (v - 0.42f) * 0.56f);
-            if (sun < 0.09f) colour = glm::mix(colour, glm::vec3(1.0f, 0.95f, 0.75f), 0.9f);
-            const float hills = 0.70f + 0.06f * std::sin(u * 9.0f) + 0.03f * std::sin(u * 23.0f + 1.0f);
-            if (v > hills) colour = glm::mix(sample.to, glm::vec3(0.05f), 0.55f);
+            const float u = static_cast<float>(x) / kWidth;
+            glm::vec3 colour = sky;
+            if (v > hills[static_cast<std::size_t>(x)]) {
+                colour = ground;
+            } else if (std::hypot(u - 0.72f, (v - 0.42f) * 0.56f) < 0.09f) {
+                colour = glm::mix(colour, glm::vec3(1.0f, 0.95f, 0.75f), 0.9f);
+            }
             Put(image, x, y, colour);
         }
     }

@@ -6,8 +6,7 @@
 namespace VantrelInteractive::Coinvale {
 
 /// Limits on full-screen ads, for all of them together or for one placement's. Times are real seconds,
-/// never game time, which a pause slows down. A zero leaves its rule out. A mediation record the kit's
-/// server records carry too, so it lives with them.
+/// never game time, which a pause slows down. A zero leaves its rule out.
 struct AdPacing {
     /// From the start of one full-screen ad to the start of the next.
     float MinimumInterval = 0.0f;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "project/AdPacing.h"
+#include "ads/settings/AdPacing.h"
 
 namespace VantrelInteractive::Coinvale {
 
