@@ -89,8 +89,9 @@ function setProgress(text) {
 const origin = window.location.origin;
 var Module = {
   canvas: document.getElementById("canvas"),
-  arguments: ["--data-dir", DATA_DIR, "--server", origin, "--region-url", origin + "/region",
-              ...new URLSearchParams(window.location.search).getAll("arg")],
+  // The server is the one that served the page; nothing of the address reaches the command line, so a
+  // link cannot point the game at another server or data folder.
+  arguments: ["--data-dir", DATA_DIR, "--server", origin, "--region-url", origin + "/region"],
   preRun: [mountDataFolder],
   print: keepLine,
   printErr: keepLine,
