@@ -87,5 +87,35 @@ for (const [orientation, size] of [["upright", UPRIGHT], ["sideways", SIDEWAYS]]
       await sleep(1500);
       assert.ok((await phone.buttons()).some((b) => b.label === "2"), "level 2 can be picked");
     });
+
+    test("turning the phone lays the game out for the new screen", async () => {
+      const turned = { width: size.height, height: size.width };
+      await phone.page.setViewport({ ...turned, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+      await phone.page.waitForFunction(
+          (w, h) => Module.canvas.width === w && Module.canvas.height === h, { timeout: 10_000 },
+          turned.width, turned.height);
+      // The level grid's Back button sits at the bottom left of whichever screen the phone shows.
+      const back = (await phone.buttons()).find((b) => b.label === "Back");
+      assert.ok(back && back.x < turned.width / 2 && back.y > turned.height / 2 && back.y < turned.height,
+                JSON.stringify(back));
+    });
   });
 }
+
+describe("a page whose game cannot load", () => {
+  test("says so on the page", async () => {
+    const browser = await launchBrowser();
+    try {
+      const page = await browser.newPage();
+      await page.setRequestInterception(true);
+      page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
+      await page.goto(url, { waitUntil: "load" });
+      await page.waitForFunction(() => ricochetPage.failed, { timeout: 30_000 });
+      const shown = await page.$eval("#failure", (box) => [getComputedStyle(box).display, box.textContent]);
+      assert.equal(shown[0], "block");
+      assert.match(shown[1], /Ricochet stopped/);
+    } finally {
+      await browser.close();
+    }
+  });
+});
