@@ -12,13 +12,12 @@
 #include "gameplay/controller/TVK_GameController.h"
 #include "menus/TVK_MainMenu.h"
 #include "menus/TVK_StoreManager.h"
-#include "platform/input/InputSystem.h"
 #include "platform/native/Alert.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/Template.h"
-#include "support/EngineFixture.h"
+#include "support/GroundTapFixture.h"
 
 namespace e2e {
 namespace {
@@ -54,21 +53,13 @@ TVK_MainMenu& Menu() {
     return *Object::FindObjectOfType<TVK_MainMenu>();
 }
 
-class BackKeyTest : public testing_support::EngineFixture, public testing::WithParamInterface<BackCase> {
+class BackKeyTest : public testing_support::GroundTapFixture, public testing::WithParamInterface<BackCase> {
 protected:
-    BackKeyTest() : EngineFixture(GameAssets()) {
+    BackKeyTest() : GroundTapFixture(GameAssets()) {
         app::RegisterAllComponents(registry);
         app::StartServices(engine());
         ServerAddress::SetBase("http://127.0.0.1:1");  // nothing listens: no ads, no server
         ServerAddress::SetRegion("http://127.0.0.1:1/region");
-    }
-
-    void PressBack() {
-        auto& input = engine().Service<InputSystem>();
-        input.Feed(KeyEvent{KeyCode::Escape, true});
-        Step();
-        input.Feed(KeyEvent{KeyCode::Escape, false});
-        Step();
     }
 };
 
@@ -80,7 +71,7 @@ TEST_P(BackKeyTest, DoesWhatTheScreensBackDoes) {
     StepSeconds(0.5);
     if (c.before) c.before();
     Step();
-    PressBack();
+    PressKey(KeyCode::Escape);
     StepSeconds(1.0);
     EXPECT_TRUE(c.after());
 }

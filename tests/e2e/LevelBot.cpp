@@ -10,6 +10,7 @@
 #include "gameplay/shooter/Gun.h"
 #include "gameplay/shooter/LaserControl.h"
 #include "platform/object/Engine.h"
+#include "platform/object/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
@@ -60,6 +61,8 @@ bool LevelBot::KillEveryEnemy(double seconds) {
             player_.FireBtn();
             ++shots_;
             step_(30);
+        } else if (!rules_.moves) {
+            step_(kFramesPerSecond);
         } else if (!MoveCloser()) {
             return false;
         }
@@ -82,7 +85,24 @@ bool LevelBot::Probe(float yaw) {
     laser->UseMaterial(0);
     laser->Update();
     if (gun != nullptr) gun->Update();
-    return laser->lr && laser->LaserMaterial.size() > 1 && laser->lr->color() == laser->LaserMaterial[1];
+    return laser->lr && laser->LaserMaterial.size() > 1 && laser->lr->color() == laser->LaserMaterial[1] &&
+           Allowed();
+}
+
+// Each point after the first is where a segment met something; a box there is a box bounce.
+bool LevelBot::Allowed() const {
+    const auto& line = player_.GetComponent<Ricochet::LaserControl>()->lr->positions();
+    if (static_cast<int>(line.size()) > rules_.bounces + 2) return false;
+    if (rules_.boxes) return true;
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        const glm::vec3 run = line[i] - line[i - 1];
+        RaycastHit hit;
+        if (Physics::Raycast(line[i - 1], glm::normalize(run), hit, glm::length(run) + 0.05f,
+                             LayerMask::AllExcept(LayerMask::kIgnore)) &&
+            hit.gameObject()->CompareTag("Box"))
+            return false;
+    }
+    return true;
 }
 
 bool LevelBot::MoveCloser() {

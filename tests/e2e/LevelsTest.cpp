@@ -10,6 +10,7 @@
 #include "LevelBot.h"
 #include "LevelFixture.h"
 #include "core/GameManager.h"
+#include "gameplay/shooter/LaserControl.h"
 #include "gameplay/shooter/LevelBuilder.h"
 #include "gameplay/shooter/LevelMap.h"
 #include "platform/nav/NavigationSystem.h"
@@ -62,6 +63,52 @@ TEST_P(MapsTest, EveryLevelStartsFairAndItsBandsCoverTheWholeTime) {
     EXPECT_EQ(covered, 100.0f);
     ASSERT_TRUE(map->seconds);
 }
+
+/// A level held to less than it teaches, and what it was held to.
+struct Need {
+    int level;
+    BotRules rules;
+    const char* without;
+};
+
+class NeedsTest : public LevelFixture, public testing::WithParamInterface<Need> {};
+
+// The bot that wins every level above loses these when it may not use what each teaches.
+TEST_P(NeedsTest, TheLevelCannotBeWonWithoutWhatItTeaches) {
+    const Need need = GetParam();
+    Build(need.level);
+    LevelBot bot(
+        *control, [this](int frames) { Step(frames); }, [this](glm::vec3 at) { TapGround(at); }, need.rules);
+    const double seconds = record().Minutes * 60 + record().Seconds;
+    EXPECT_FALSE(bot.KillEveryEnemy(seconds))
+        << "won " << need.without << ": " << bot.shots() << " shots, " << bot.moves() << " moves";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, NeedsTest,
+                         testing::Values(Need{3, {.bounces = 0}, "by straight shots"},
+                                         Need{4, {.boxes = false}, "without a box"},
+                                         Need{7, {.bounces = 1}, "with one bounce a shot"},
+                                         Need{9, {.moves = false}, "from the spawn"},
+                                         Need{10, {.moves = false}, "from the spawn"}),
+                         [](const testing::TestParamInfo<Need>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
+
+class SpawnTest : public LevelFixture, public testing::WithParamInterface<int> {};
+
+// Raising the gun where the level starts shows where to go, not a kill for the taking.
+TEST_P(SpawnTest, TheFirstAimFromTheSpawnRestsOnNoEnemy) {
+    Build(GetParam());
+    control->SingleTapfunction();
+    Step(3);
+    const auto* laser = control->GetComponent<Ricochet::LaserControl>();
+    EXPECT_NE(laser->lr->color(), laser->LaserMaterial[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, SpawnTest, testing::Values(3, 4, 7, 9, 10),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 // The objective line is what the player counts against the HUD's kill counter: "Defeat the guard" over a
 // counter of 0 / 2 reads as a fault.

@@ -220,8 +220,9 @@ INSTANTIATE_TEST_SUITE_P(ShippedMenus, HouseAdsOnMenusTest,
 
 // The coin store's Close and the panels' buttons sit where the house-ad cards do, upright and sideways: each
 // panel of the main menu hides the cards while it is open.
-TEST_P(HouseAdsOnMenusTest, TheMainMenusPanelsHideTheCardsWhileOpen) {
-    if (std::string_view(GetParam().scene) != "MainMenu") GTEST_SKIP() << "the main menu's panels";
+class PanelsOverHouseAdsTest : public HouseAdsOnMenusTest {};
+
+TEST_P(PanelsOverHouseAdsTest, TheMainMenusPanelsHideTheCardsWhileOpen) {
     engine().LoadSceneNow(*platform::Template::Read(assetsDir() / "Scenes/MainMenu.json", "MainMenu"),
                           "MainMenu");
     Step();
@@ -256,6 +257,13 @@ TEST_P(HouseAdsOnMenusTest, TheMainMenusPanelsHideTheCardsWhileOpen) {
         EXPECT_EQ(shown(), static_cast<long>(cards.size()));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(MainMenu, PanelsOverHouseAdsTest,
+                         testing::Values(HouseAdsCase{"MainMenu", {kHouseIcon, kHouseVideo}, false},
+                                         HouseAdsCase{"MainMenu", {kHouseIcon, kHouseVideo}, true}),
+                         [](const testing::TestParamInfo<HouseAdsCase>& info) {
+                             return info.param.portrait ? "Portrait" : "Landscape";
+                         });
 
 class FaderOverHouseAdsTest : public testing_support::EngineFixture {
 protected:

@@ -14,4 +14,12 @@ void GroundTapFixture::TapGround(glm::vec3 ground) {
     Step();
 }
 
+void GroundTapFixture::PressKey(platform::KeyCode key) {
+    auto& input = engine().Service<platform::InputSystem>();
+    input.Feed(platform::KeyEvent{key, true});
+    Step();
+    input.Feed(platform::KeyEvent{key, false});
+    Step();
+}
+
 }  // namespace testing_support

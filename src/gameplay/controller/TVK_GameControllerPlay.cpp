@@ -206,7 +206,8 @@ platform::Routine TVK_GameController::ShowModeEnd(bool lost) {
         SetActive(Interface.LevelComplete, false);
         co_await WaitForSeconds{1.0f};
         ShowPlacementAds(levelWinPlacement, "LevelComplete");
-        SetActive(Interface.RewardsPanel, SurvivalLevel.EnableRewards);
+        // A lost run paid nothing: its end panel shows no coins, as a lost level's does.
+        SetActive(Interface.RewardsPanel, SurvivalLevel.EnableRewards && !lost);
         co_await WaitForSeconds{0.5f};
     }
 }

@@ -23,8 +23,9 @@ void Gun::Update() {
     m_aimLines = 0;
     m_aimLine->SetPositionCount(2);
     m_aimLine->SetFadeOut(0.0f);
-    NewAimLine({muzzle.position(), LaserControl::LevelHeading(muzzle)});
-    m_aimLine->SetPosition(0, muzzle.position());
+    const Ray shot = laserControl->ShotFrom(muzzle);
+    NewAimLine(shot);
+    m_aimLine->SetPosition(0, shot.origin);
 }
 
 void Gun::NewAimLine(Ray ray) {

@@ -1,5 +1,6 @@
 #include "gameplay/shooter/LaserControl.h"
 
+#include <algorithm>
 #include <array>
 
 #include <glm/geometric.hpp>
@@ -20,14 +21,18 @@ void LaserControl::Start() {
 // Only the aim line ends in mid-air and fades; it draws after the laser in the same frame.
 void LaserControl::Update() {
     if (lr) lr->SetFadeOut(0.0f);
-    if (gunTransfrom) Reflection(gunTransfrom->position(), LevelHeading(*gunTransfrom));
+    if (!gunTransfrom) return;
+    const Ray shot = ShotFrom(*gunTransfrom);
+    Reflection(shot.origin, shot.direction);
 }
 
-glm::vec3 LaserControl::LevelHeading(const Transform& gun) {
+Ray LaserControl::ShotFrom(const Transform& gun) const {
     const glm::vec3 forward = gun.forward();
     const glm::vec3 flat{forward.x, 0.0f, forward.z};
     const float length = glm::length(flat);
-    return length > 1e-3f ? flat / length : forward;
+    const glm::vec3 heading = length > 1e-3f ? flat / length : forward;
+    const float ahead = glm::dot(gun.position() - transform().position(), heading);
+    return {gun.position() - heading * std::max(ahead, 0.0f), heading};
 }
 
 // The cases are tried in this order and a tag is an exact string: a dying enemy is "Untagged" and so

@@ -10,6 +10,7 @@
 #include "platform/object/Ref.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Ray.h"
 
 namespace Ricochet {
 
@@ -46,9 +47,11 @@ public:
     void Start() override;
     void Update() override;
     void Reflection(glm::vec3 position, glm::vec3 direction);
-    /// Where a gun points across the level: its forward axis laid flat. The recoil of a shot tips the gun
-    /// up; the shot still runs where the player aimed it, below the walls' tops and into the enemies.
-    static glm::vec3 LevelHeading(const platform::Transform& gun);
+    /// Where a shot from `gun` runs: along the gun's forward axis laid flat, so the recoil that tips the gun
+    /// up still sends it where the player aimed, below the walls' tops and into the enemies; and from the
+    /// line through the character's middle, level with the gun, so a gun held past a wall the character
+    /// stands against meets that wall instead of shooting through it.
+    platform::Ray ShotFrom(const platform::Transform& gun) const;
     /// Sets the line's look; an index the scene gave no colour for leaves it as it is.
     void UseMaterial(std::size_t index);
 

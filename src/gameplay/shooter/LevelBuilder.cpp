@@ -21,6 +21,7 @@ constexpr const char* kWallColour = "#F2E8D5";
 constexpr const char* kBoxColour = "#C98B55";
 constexpr const char* kPanelColour = "#B8763F";
 constexpr const char* kOutsideColour = "#55655A";
+constexpr const char* kRailColour = "#6D7F8C";
 /// Ground round the arena, out to where no framing of a level reaches: the view is never empty sky.
 constexpr float kOutsideSide = 600.0f;
 constexpr float kBoxSide = 1.4f;
@@ -67,6 +68,7 @@ LevelBuilder::Built LevelBuilder::Build(const LevelMap& map, std::string name, g
     Floor(map, root);
     Walls(map, root);
     Boxes(map, root);
+    Rails(map, root);
     // The level controller destroys the spawn point's parent once it has placed the character, so the
     // point has a container of its own.
     GameObject* container = GameObject::Create("Player Spawn");
@@ -124,6 +126,15 @@ void LevelBuilder::Boxes(const LevelMap& map, Transform& root) {
             panel->transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
         }
     }
+}
+
+// A rail is no wall and no box: the laser and the aim line pass over it, and a tap on it walks to the
+// nearest floor.
+void LevelBuilder::Rails(const LevelMap& map, Transform& root) {
+    const glm::vec3 lift{0.0f, kRailHeight / 2.0f, 0.0f};
+    for (const LevelMap::Cell cell : map.Find('='))
+        Block(root, "Rail", "Untagged", CellCentre(map, cell) + lift, {kCell, kRailHeight, kCell},
+              kRailColour);
 }
 
 void LevelBuilder::Enemies(const LevelMap& map, Built& built, std::string_view enemyTemplate) {

@@ -19,6 +19,8 @@ public:
     static constexpr float kCell = 2.0f;        ///< metres
     static constexpr float kWallHeight = 2.4f;  ///< metres
     static constexpr float kBoxHeight = 1.6f;   ///< metres
+    /// Above what a character steps over, below the gun's height; metres.
+    static constexpr float kRailHeight = 0.8f;
 
     struct Built {
         platform::GameObject* root = nullptr;
@@ -37,6 +39,7 @@ private:
     static void Floor(const LevelMap& map, platform::Transform& root);
     static void Walls(const LevelMap& map, platform::Transform& root);
     static void Boxes(const LevelMap& map, platform::Transform& root);
+    static void Rails(const LevelMap& map, platform::Transform& root);
     static void Enemies(const LevelMap& map, Built& built, std::string_view enemyTemplate);
     static std::vector<platform::Transform*> Points(const LevelMap& map, platform::Transform& root);
     static platform::GameObject* Block(platform::Transform& root, std::string name, const char* tag,

@@ -30,7 +30,8 @@ namespace Ricochet {
 ///     #..P..#
 ///     #######
 ///
-/// Cells: `#` wall, `B` box, `/` and `\` a box panel turned 45° either way (both reflect), `.` floor,
+/// Cells: `#` wall, `B` box, `/` and `\` a box panel turned 45° either way (both reflect), `=` a rail
+/// too high to walk over and too low to stop the laser, `.` floor,
 /// `P` the player's spawn point, `E` an enemy standing guard, `a`–`h` a patrolling enemy whose `patrol`
 /// line lists its points, `1`–`9` patrol points.
 struct LevelMap {

@@ -8,7 +8,7 @@
 namespace Ricochet {
 namespace {
 
-constexpr std::string_view kCells = "#B/\\.PE";
+constexpr std::string_view kCells = "#B/\\=.PE";
 constexpr int kMaxSeconds = 99 * 60;
 
 struct Failure {

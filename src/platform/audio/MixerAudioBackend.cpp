@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/PcmConversion.h"
 #include "platform/log/Log.h"
 
@@ -11,6 +12,12 @@ namespace platform {
 namespace {
 
 bool deviceOpen = false;
+
+/// SDL_mixer once Open has loaded it: a backend exists only then.
+const MixerLibrary& Mixer() {
+    std::string unused;
+    return *MixerLibrary::Load(unused);
+}
 
 int MixerVolume(float gain) {
     return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
@@ -23,11 +30,15 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::size_t voiceCoun
         Log::Error("Audio: the sound device is already open");
         return nullptr;
     }
+    if (std::string why; MixerLibrary::Load(why) == nullptr) {
+        Log::Error("Audio: no sound mixer: " + why);
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(std::string("Audio: no sound system: ") + SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mixer().Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Error(std::string("Audio: the sound device did not open: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -35,14 +46,14 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::size_t voiceCoun
     deviceOpen = true;
     auto device = std::make_unique<Device>();
     int channels = 0;
-    Mix_QuerySpec(&device->layout.freq, &device->layout.format, &channels);
+    Mixer().Mix_QuerySpec(&device->layout.freq, &device->layout.format, &channels);
     device->layout.channels = static_cast<Uint8>(channels);
-    Mix_AllocateChannels(static_cast<int>(voiceCount));
+    Mixer().Mix_AllocateChannels(static_cast<int>(voiceCount));
     return std::make_unique<MixerAudioBackend>(Key{}, std::move(device), voiceCount);
 }
 
 MixerAudioBackend::Device::~Device() {
-    Mix_CloseAudio();
+    Mixer().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
 }
@@ -52,7 +63,7 @@ MixerAudioBackend::MixerAudioBackend(Key, std::unique_ptr<Device> device, std::s
 
 // Channels must fall silent before the chunks they read are freed with the members.
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
+    Mixer().Mix_HaltChannel(-1);
 }
 
 bool MixerAudioBackend::StartVoice(std::size_t slot, const std::shared_ptr<const AudioClip>& clip, bool loop,
@@ -61,39 +72,39 @@ bool MixerAudioBackend::StartVoice(std::size_t slot, const std::shared_ptr<const
     if (chunk == nullptr) return false;
     const int channel = static_cast<int>(slot);
     played_[slot] = 0;
-    Mix_UnregisterAllEffects(channel);
-    Mix_RegisterEffect(channel, &MixerAudioBackend::CountPlayed, nullptr, &played_[slot]);
+    Mixer().Mix_UnregisterAllEffects(channel);
+    Mixer().Mix_RegisterEffect(channel, &MixerAudioBackend::CountPlayed, nullptr, &played_[slot]);
     // A voice that starts paused stays mute for the instant between starting and pausing.
-    Mix_Volume(channel, paused ? 0 : MixerVolume(gain));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    Mixer().Mix_Volume(channel, paused ? 0 : MixerVolume(gain));
+    if (Mixer().Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         Log::Error("Audio: '" + clip->Name() + "' did not start: " + Mix_GetError());
         return false;
     }
     if (paused) {
-        Mix_Pause(channel);
-        Mix_Volume(channel, MixerVolume(gain));
+        Mixer().Mix_Pause(channel);
+        Mixer().Mix_Volume(channel, MixerVolume(gain));
     }
     return true;
 }
 
 void MixerAudioBackend::StopVoice(std::size_t slot) {
-    Mix_HaltChannel(static_cast<int>(slot));
+    Mixer().Mix_HaltChannel(static_cast<int>(slot));
 }
 
 void MixerAudioBackend::PauseVoice(std::size_t slot, bool paused) {
     if (paused) {
-        Mix_Pause(static_cast<int>(slot));
+        Mixer().Mix_Pause(static_cast<int>(slot));
     } else {
-        Mix_Resume(static_cast<int>(slot));
+        Mixer().Mix_Resume(static_cast<int>(slot));
     }
 }
 
 void MixerAudioBackend::SetVoiceGain(std::size_t slot, float gain) {
-    Mix_Volume(static_cast<int>(slot), MixerVolume(gain));
+    Mixer().Mix_Volume(static_cast<int>(slot), MixerVolume(gain));
 }
 
 bool MixerAudioBackend::VoiceEnded(std::size_t slot) const {
-    return Mix_Playing(static_cast<int>(slot)) == 0;
+    return Mixer().Mix_Playing(static_cast<int>(slot)) == 0;
 }
 
 double MixerAudioBackend::VoicePlayed(std::size_t slot) const {
@@ -121,13 +132,17 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& c
     Converted& entry = converted_[clip.get()];
     entry.clip = clip;
     entry.pcm = std::move(*pcm);
-    entry.chunk.reset(Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size())));
+    entry.chunk.reset(Mixer().Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size())));
     if (!entry.chunk) {
         Log::Error("Audio: '" + clip->Name() + "' gives the device nothing to play: " + Mix_GetError());
         converted_.erase(clip.get());
         return nullptr;
     }
     return entry.chunk.get();
+}
+
+void MixerAudioBackend::ChunkFreer::operator()(Mix_Chunk* chunk) const {
+    Mixer().Mix_FreeChunk(chunk);
 }
 
 void MixerAudioBackend::CountPlayed(int, void*, int bytes, void* counter) {

@@ -37,10 +37,13 @@ private:
         ~Device();
     };
 
+    struct ChunkFreer {
+        void operator()(Mix_Chunk* chunk) const;
+    };
     struct Converted {
         std::weak_ptr<const AudioClip> clip;
         std::vector<std::uint8_t> pcm;
-        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, &Mix_FreeChunk};
+        std::unique_ptr<Mix_Chunk, ChunkFreer> chunk;
     };
 
     bool StartVoice(std::size_t slot, const std::shared_ptr<const AudioClip>& clip, bool loop, float gain,

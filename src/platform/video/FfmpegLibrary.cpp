@@ -1,22 +1,16 @@
 #include "platform/video/FfmpegLibrary.h"
 
-#include <dlfcn.h>
-
 #include <array>
 #include <string_view>
 
 #include "platform/object/Engine.h"
+#include "platform/storage/SharedLibrary.h"
 
 namespace platform::ffmpeg {
 namespace {
 
 // Indexes into Files(), by the prefix each function is listed with.
 enum Library { avutil, swresample, swscale, avcodec, avformat };
-
-std::string DynamicError() {
-    const char* text = dlerror();
-    return text != nullptr ? text : "unknown error";
-}
 
 struct Loaded {
     std::unique_ptr<FfmpegLibrary> library;
@@ -47,31 +41,29 @@ std::vector<std::string> FfmpegLibrary::Files() {
 std::unique_ptr<FfmpegLibrary> FfmpegLibrary::Open(std::span<const std::string> files, std::string& error) {
     std::unique_ptr<FfmpegLibrary> library(new FfmpegLibrary);
     for (const std::string& file : files) {
-        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            error = "FFmpeg's libraries cannot be loaded: " + DynamicError();
+        std::string why;
+        library->libraries_.push_back(SharedLibrary::Open(file, why));
+        if (!library->libraries_.back()) {
+            error = "FFmpeg's libraries cannot be loaded: " + why;
             return nullptr;
         }
-        library->handles_.push_back(handle);
     }
-    if (library->handles_.size() <= avformat) {
+    if (library->libraries_.size() <= avformat) {
         error = "FFmpeg's libraries cannot be loaded: " + std::to_string(files.size()) + " files given";
         return nullptr;
     }
-#define RICOCHET_FFMPEG_FIND(from, name)                                                        \
-    library->name = reinterpret_cast<decltype(&::name)>(dlsym(library->handles_[from], #name)); \
-    if (library->name == nullptr) {                                                             \
-        error = "FFmpeg's " + files[from] + " lacks " #name;                                    \
-        return nullptr;                                                                         \
+#define RICOCHET_FFMPEG_FIND(from, name)                                 \
+    if (!library->libraries_[from]->Find(#name, library->name, error)) { \
+        error = "FFmpeg's " + error;                                     \
+        return nullptr;                                                  \
     }
     RICOCHET_FFMPEG_FUNCTIONS(RICOCHET_FFMPEG_FIND)
 #undef RICOCHET_FFMPEG_FIND
     return library;
 }
 
-FfmpegLibrary::~FfmpegLibrary() {
-    for (auto it = handles_.rbegin(); it != handles_.rend(); ++it) dlclose(*it);
-}
+FfmpegLibrary::FfmpegLibrary() = default;
+FfmpegLibrary::~FfmpegLibrary() = default;
 
 const FfmpegLibrary* Load(std::string& error) {
     const Loaded& loaded = Game();

@@ -12,6 +12,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+namespace platform {
+class SharedLibrary;
+}
+
 namespace platform::ffmpeg {
 
 // Every FFmpeg function the video player calls, with the library it comes from.
@@ -67,9 +71,9 @@ public:
 #undef RICOCHET_FFMPEG_MEMBER
 
 private:
-    FfmpegLibrary() = default;
+    FfmpegLibrary();
 
-    std::vector<void*> handles_;
+    std::vector<std::unique_ptr<SharedLibrary>> libraries_;
 };
 
 /// The game's FFmpeg, opened by the first call; none, with why in `error`, when it cannot be. Thread-safe.

@@ -223,6 +223,8 @@ TEST_F(GameControllerPlayTest, ASurvivalRunCountsPaysAndSavesAsTheSurvivalLevelN
 TEST_F(GameControllerPlayTest, ASurvivalLossAlsoEndsOnGameComplete) {
     game().SessionStartScene = Scenes::MainMenu;
     game().CurrentGameMode = GameMode::SurvivalMode;
+    survival["EnableRewards"] = true;
+    survival["LevelRewards"] = json::array({Reward("Coins", {{0, 100, 40}})});
     StartScene();
     Step();
     game().GameLoose(0);
@@ -232,6 +234,8 @@ TEST_F(GameControllerPlayTest, ASurvivalLossAlsoEndsOnGameComplete) {
     }
     EXPECT_TRUE(Active("GameComplete"))
         << "a survival run ends on the game-complete panel whatever its outcome";
+    StepSeconds(2.0);
+    EXPECT_FALSE(Active("RewardsPanel")) << "a lost run paid nothing";
 }
 
 // Time-outs and empty health bars are both reported as reason 0; the panel says which it was, from the

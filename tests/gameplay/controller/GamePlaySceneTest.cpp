@@ -101,7 +101,7 @@ TEST_F(GamePlaySceneTest, LevelOneIsLostWithItsReasonAndNothingSaved) {
     EXPECT_EQ(VantrelInteractive::Tavrik::GameManager::Instance().CurrentGameState, GameState::GameLoose);
     EXPECT_EQ(LastEffect(), "LevelFailed");
     EXPECT_TRUE(Shown(level().Interface.ReasonPanel));
-    EXPECT_EQ(level().Interface.ReasonText->text, "Out of health: you were shot down")
+    EXPECT_EQ(level().Interface.ReasonText->text, "Shot down: out of health")
         << "reported as reason 0 with time left: the health bar ended it";
     StepSeconds(1.1);
     EXPECT_TRUE(Shown(level().Interface.LevelFailed)) << "no rewarded video before the mediation has started";

@@ -16,7 +16,8 @@ protected:
         control->transform().SetEulerAngles({0, yaw, 0});
         control->SingleTapfunction();
     }
-    glm::vec3 muzzle() const { return gun()->m_muzzle->transform().position(); }
+    /// Where the shot leaves from: the body's middle, level with the muzzle.
+    glm::vec3 muzzle() const { return laser()->ShotFrom(gun()->m_muzzle->transform()).origin; }
 };
 
 TEST_F(GunTest, AWallBeyondTheAimDistanceGivesOneSegmentFadingOutInMidAir) {

@@ -37,6 +37,19 @@ TEST_F(LaserTest, AimingAtAnEnemyWithoutFiringTurnsTheLineWithoutHarm) {
     EXPECT_EQ(controller->numberOfEnemies, 0);
 }
 
+// The gun sits 0.7 ahead of the body; a wall whose face lies between them is the first thing the shot
+// meets, and a gun tipped up by the recoil still shoots level.
+TEST_F(LaserTest, AShotStartsFromTheBodyLevelWithTheGunSoAGunPastAWallMeetsIt) {
+    Block({0, 1, 1.0f}, {6, 2, 0.8f});  // its near face between the body and the gun
+    GameObject* enemy = Enemy({0, 0, 8});
+    laser()->gunTransfrom->SetLocalEulerAngles({-20, 0, 0});
+    FireOneFrame();
+    EXPECT_EQ(enemy->tag(), "Enemy") << "not shot through the wall";
+    EXPECT_TRUE(laser()->reflectOnSight);
+    EXPECT_LT(laser()->hit.point.z, laser()->gunTransfrom->position().z) << "met before the gun";
+    EXPECT_NEAR(laser()->hit.point.y, laser()->gunTransfrom->position().y, 0.01f) << "level";
+}
+
 TEST_F(LaserTest, FiringAtAWallKillsNothingByTheLaser) {
     gun()->SetEnabled(false);
     Block({0, 1, 6}, {10, 2, 0.5f});

@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
-#include "support/EngineFixture.h"
+#include "support/GroundTapFixture.h"
 
 /// Scene data calls these, so tests see which authored calls ran and with what.
 class Recorder final : public platform::Component {
@@ -28,7 +28,7 @@ public:
 
 /// A headless engine with the UI components registered, a "Probe" object whose Recorder the scenes
 /// call, screen points for the places of UI objects, and a recording renderer drawing every frame.
-class UiFixture : public testing_support::EngineFixture {
+class UiFixture : public testing_support::GroundTapFixture {
 protected:
     UiFixture() {
         platform::RegisterUiComponents(registry);

@@ -207,13 +207,7 @@ TEST_F(ContentErrors, AnInvertedRangeOrAnEmptyDragRangeIsReportedAndTheWidgetsSt
 
 class BackKeys : public UiFixture {
 protected:
-    void PressBack() {
-        auto& input = engine().Service<InputSystem>();
-        input.Feed(KeyEvent{KeyCode::Escape, true});
-        Step();
-        input.Feed(KeyEvent{KeyCode::Escape, false});
-        Step();
-    }
+    void PressBack() { PressKey(KeyCode::Escape); }
 };
 
 // The screen's back key answers until a panel with its own opens over it; a press that opens that panel
