@@ -167,7 +167,8 @@ TEST_F(CV_PrivacyConsentTest, TheBackKeyClosesTheDialogueOnlyWhenItsCloseIsAllow
     reply = R"({"is_request_in_eea_or_unknown": true})";
     RunConsent();
     int screenBacks = 0;
-    engine().CreateObject("Screen")->AddComponent<platform::BackKey>()->onBack.AddListener([&screenBacks] { ++screenBacks; });
+    engine().CreateObject("Screen")->AddComponent<platform::BackKey>()->onBack.AddListener(
+        [&screenBacks] { ++screenBacks; });
     const auto pressBack = [this] {
         auto& input = engine().Service<platform::InputSystem>();
         input.Feed(platform::KeyEvent{platform::KeyCode::Escape, true});
