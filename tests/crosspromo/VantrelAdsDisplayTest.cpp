@@ -15,10 +15,12 @@
 #include "crosspromo/VantrelAdsInterstitial.h"
 #include "crosspromo/VantrelAdsNative.h"
 #include "crosspromo/VantrelAdsVideo.h"
+#include "platform/native/Alert.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 
 using namespace VantrelInteractive::Coinvale;
 using VantrelInteractive::Shared::AdTypes;
@@ -262,6 +264,23 @@ TEST_F(VantrelAdsDisplayTest, OpenPanelsHideTheCardsButNotTheFullScreenAd) {
     Step(2);
     for (const VantrelAdsView* card : cards) EXPECT_TRUE(Drawn(*card));
     EXPECT_TRUE(Drawn(lateIcon));
+}
+
+// A question asked with the engine's alert (a reset, an exit, a purchase) is a panel as well: upright the
+// icon card stood out above it.
+TEST_F(VantrelAdsDisplayTest, AnAlertHidesTheCardsWhileItIsUp) {
+    client.ShowIcon();
+    client.ShowVideo();
+    Step();
+    const std::vector<VantrelAdsView*> cards = {Views<VantrelAdsIcon>().at(0),
+                                                Views<VantrelAdsVideo>().at(0)};
+    platform::Alert& question =
+        platform::Alert::Show("Reset progress?", "", std::vector<std::string>{"Reset", "Cancel"}, {});
+    Step();
+    for (const VantrelAdsView* card : cards) EXPECT_FALSE(Drawn(*card));
+    ASSERT_TRUE(engine().Service<platform::UiSystem>().Click(*question.Button("Cancel")));
+    Step(2);
+    for (const VantrelAdsView* card : cards) EXPECT_TRUE(Drawn(*card));
 }
 
 // Blown up to the screen, the ad's picture would show its lettering around the card as a ghost; averaged
