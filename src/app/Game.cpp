@@ -76,6 +76,18 @@ std::optional<InputScript> ReadInputScript(const std::string& file) {
     return std::move(loaded.script);
 }
 
+/// What a run holds from start to end. Members end in reverse order: the window (and its GL context)
+/// before the engine, the engine before the registry it makes components from.
+struct Session {
+    explicit Session(const CommandLine& commandLine) : options(commandLine) {}
+
+    CommandLine options;
+    ComponentRegistry registry;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<InputRecorder> recorder;
+    std::unique_ptr<WindowedRun> window;
+};
+
 }  // namespace
 
 void RegisterAllComponents(ComponentRegistry& registry) {
@@ -125,7 +137,10 @@ void StartServices(Engine& engine) {
     ConnectLayers();
 }
 
-int RunGame(const CommandLine& options, const FrameWatch& watch) {
+int RunGame(const CommandLine& commandLine, const FrameWatch& watch) {
+    // Held together on the heap: in the browser the frames run after this function has returned.
+    auto session = std::make_unique<Session>(commandLine);
+    const CommandLine& options = session->options;
     Log::SetMinimumLevel(options.logLevel);
     if (options.dataDir) DataFolder::Set(*options.dataDir);
     if (options.server) ServerAddress::SetBase(*options.server);
@@ -133,15 +148,15 @@ int RunGame(const CommandLine& options, const FrameWatch& watch) {
     std::optional<InputScript> script;
     if (options.input && !(script = ReadInputScript(*options.input))) return 2;
 
-    ComponentRegistry registry;
-    RegisterAllComponents(registry);
+    RegisterAllComponents(session->registry);
     const glm::ivec2 screen = WindowedRun::ScreenSize(options);
-    Engine engine(EngineSettings{.assets = options.assets,
-                                 .screenWidth = screen.x,
-                                 .screenHeight = screen.y,
-                                 .simulatedClock = options.headless,
-                                 .netLatency = options.netLatency},
-                  registry);
+    session->engine = std::make_unique<Engine>(EngineSettings{.assets = options.assets,
+                                                              .screenWidth = screen.x,
+                                                              .screenHeight = screen.y,
+                                                              .simulatedClock = options.headless,
+                                                              .netLatency = options.netLatency},
+                                               session->registry);
+    Engine& engine = *session->engine;
     StartServices(engine);
     if (!engine.SceneExists(options.scene)) {
         std::fprintf(stderr, "ricochet: scene '%s' does not exist in %s/Scenes\n", options.scene.c_str(),
@@ -151,16 +166,20 @@ int RunGame(const CommandLine& options, const FrameWatch& watch) {
     auto scene = Template::Read(options.assets + "/Scenes/" + options.scene + ".json",
                                 "Scenes/" + options.scene + ".json");
     if (!scene) return 1;
-    std::unique_ptr<WindowedRun> window;
+    std::unique_ptr<WindowedRun>& window = session->window;
     if (!options.headless && !(window = WindowedRun::Open(engine, options))) return 1;
     if (window) DesktopServices::Install();
     engine.LoadSceneNow(*scene, options.scene);
     if (script) engine.Service<InputSystem>().Play(std::move(*script));
-    std::unique_ptr<InputRecorder> recorder;
+    std::unique_ptr<InputRecorder>& recorder = session->recorder;
     if (options.record && !(recorder = InputRecorder::Open(*options.record))) return 2;
     if (recorder)
         engine.Service<InputSystem>().Record([&recorder](const auto& step) { recorder->Append(step); });
     const int ended = window ? window->Run() : RunHeadless(engine, options, watch);
+#ifdef __EMSCRIPTEN__
+    // The browser now calls the frames, for as long as the page lives: so does the session.
+    if (window) session.release();
+#endif
     return ended != 0 ? ended : ApplicationExit::Requested().value_or(0);
 }
 

@@ -71,9 +71,11 @@ WindowedRun::~WindowedRun() {
 int WindowedRun::Run() {
     began_ = previous_ = Clock::now();
 #ifdef __EMSCRIPTEN__
-    // The browser owns the loop: it calls one frame per display refresh. This never returns; the engine
-    // and this run stay alive with the page.
-    emscripten_set_main_loop_arg(&WindowedRun::BrowserFrame, this, 0, 1);
+    // The browser owns the loop: it calls one frame per display refresh, after this returns, for as long
+    // as the page lives (the caller keeps the engine and this run alive). Returning, rather than
+    // simulating an endless loop, keeps C++ exceptions from freeing the caller's stack under them.
+    emscripten_set_main_loop_arg(&WindowedRun::BrowserFrame, this, 0, 0);
+    return 0;
 #else
     double cap = FrameRateCap();
     FramePacer pacer(cap);
@@ -81,8 +83,8 @@ int WindowedRun::Run() {
         if (FrameRateCap() != cap) pacer = FramePacer(cap = FrameRateCap());
         pacer.Wait();
     }
-#endif
     return Finish();
+#endif
 }
 
 #ifdef __EMSCRIPTEN__

@@ -40,7 +40,7 @@ public:
     WindowedRun& operator=(const WindowedRun&) = delete;
 
     /// Frames until the window closes or --frames are done. The exit code: 0, or 1 when an asked-for
-    /// screenshot was not written. In the browser the page calls each frame and this never returns.
+    /// screenshot was not written. In the browser this returns 0 at once and the page calls each frame.
     int Run();
 
     using Clock = std::chrono::steady_clock;

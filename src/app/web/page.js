@@ -6,7 +6,21 @@
 const page = {
   log: [],            // every line the game wrote, in order
   loadedAt: null,     // performance.now() when the main menu was loaded
+  sceneTimes: {},     // performance.now() when each scene was first loaded, by name
   failed: null,       // the text of a failure, once one happened
+  writeBacks: 0,      // finished write-backs of the data folder to IndexedDB
+  // The work of each frame the browser called since the last resetFrames(), in milliseconds.
+  frames: [],
+  resetFrames() { this.frames = []; },
+  // The buttons a player could tap now: their labels and middles in the page's CSS pixels.
+  buttons() {
+    const canvas = Module.canvas;
+    const scale = canvas.width / canvas.clientWidth;
+    return Module.ccall("ricochet_buttons", "string", [], []).split("\n").filter(Boolean).map((line) => {
+      const [label, x, y] = line.split("\t");
+      return { label, x: Number(x) / scale, y: Number(y) / scale };
+    });
+  },
 };
 window.ricochetPage = page;
 
@@ -23,7 +37,9 @@ function showFailure(text) {
 
 function keepLine(text) {
   page.log.push(text);
-  if (page.loadedAt === null && text.includes("Scene 'MainMenu' loaded")) page.loadedAt = performance.now();
+  const scene = text.match(/Scene '(\w+)' loaded/)?.[1];
+  if (scene && !(scene in page.sceneTimes)) page.sceneTimes[scene] = performance.now();
+  if (page.loadedAt === null && scene === "MainMenu") page.loadedAt = performance.now();
   console.log(text);
 }
 
@@ -37,7 +53,7 @@ function writeBack() {
   FS.syncfs(false, (error) => {
     writing = false;
     if (error) keepLine("[error] Page: the data folder could not be written to IndexedDB: " + error);
-    else page.writeBacks = (page.writeBacks || 0) + 1;
+    else page.writeBacks++;
     if (writeAgain) { writeAgain = false; writeBack(); }
   });
 }
@@ -73,8 +89,9 @@ function setProgress(text) {
 const origin = window.location.origin;
 var Module = {
   canvas: document.getElementById("canvas"),
-  arguments: ["--data-dir", DATA_DIR, "--server", origin, "--region-url", origin + "/region",
-              ...new URLSearchParams(window.location.search).getAll("arg")],
+  // The server is the one that served the page; nothing of the address reaches the command line, so a
+  // link cannot point the game at another server or data folder.
+  arguments: ["--data-dir", DATA_DIR, "--server", origin, "--region-url", origin + "/region"],
   preRun: [mountDataFolder],
   print: keepLine,
   printErr: keepLine,
@@ -87,6 +104,8 @@ var Module = {
     document.getElementById("fill").style.width = (100 * done / this.totalDependencies) + "%";
   },
   onAbort: (what) => showFailure(what),
+  preMainLoop() { this.frameStart = performance.now(); },
+  postMainLoop() { page.frames.push(performance.now() - this.frameStart); },
   ricochetWriteBack: writeBack,
 };
 window.Module = Module;
