@@ -40,6 +40,8 @@ void ConsentDialogue::AcceptConsentStatus() {
 }
 
 void ConsentDialogue::CloseConsentDialogue() {
+    // The back key calls this too, and must not leave a dialogue whose close button still waits.
+    if (CloseButton && !CloseButton->interactable) return;
     if (_Privacy) _Privacy->HideConsent();
 }
 

@@ -43,6 +43,7 @@ public:
     /// accept button waits for it.
     void CheckConsentStatus();
     void AcceptConsentStatus();
+    /// Leaves the dialogue as its close button does, and only while that button is interactable.
     void CloseConsentDialogue();
     void OpenPrivacyURL();
 

@@ -1,6 +1,7 @@
 #include "crosspromo/HouseAdCover.h"
 
 #include "core/ProcessState.h"
+#include "platform/native/Alert.h"
 
 namespace VantrelInteractive::Coinvale {
 namespace {
@@ -15,8 +16,10 @@ int& OpenCount() {
 
 }  // namespace
 
+// The engine's alerts (a reset, exit or purchase question) know nothing of house ads, so the cards look
+// for them here.
 bool HouseAdCover::AnyOpen() {
-    return OpenCount() > 0;
+    return OpenCount() > 0 || platform::Alert::Top() != nullptr;
 }
 
 // A panel destroyed with its scene is disabled first, so the count cannot outlive the panels.

@@ -9,6 +9,7 @@
 #include "HttpListener.h"
 #include "ads/CV_PrivacyConsent.h"
 #include "ads/ConsentDialogue.h"
+#include "platform/input/InputSystem.h"
 #include "platform/native/Screen.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/net/ServerAddress.h"
@@ -16,6 +17,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/storage/Prefs.h"
 #include "platform/time/Time.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Canvas.h"
 #include "project/SharedUtils.h"
 
@@ -157,6 +159,32 @@ TEST_F(CV_PrivacyConsentTest, InTheEEATheDialogueWaitsForThePolicyThenStoresTheA
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_TRUE(LinesWith("Initializing Coinvale!").empty()) << "hiding again starts nothing";
     EXPECT_EQ(Prefs::GetInt("ConsentGiven", -1), 0) << "closing stores nothing";
+}
+
+// The dialogue is drawn over whatever screen is up; the back key must leave the dialogue as its close
+// button would, never reach the screen under it.
+TEST_F(CV_PrivacyConsentTest, TheBackKeyClosesTheDialogueOnlyWhenItsCloseIsAllowed) {
+    reply = R"({"is_request_in_eea_or_unknown": true})";
+    RunConsent();
+    int screenBacks = 0;
+    engine().CreateObject("Screen")->AddComponent<platform::BackKey>()->onBack.AddListener(
+        [&screenBacks] { ++screenBacks; });
+    const auto pressBack = [this] {
+        auto& input = engine().Service<platform::InputSystem>();
+        input.Feed(platform::KeyEvent{platform::KeyCode::Escape, true});
+        Step(1);
+        input.Feed(platform::KeyEvent{platform::KeyCode::Escape, false});
+        Step(1);
+    };
+
+    pressBack();
+    EXPECT_TRUE(DialogueShown()) << "the policy is not accepted yet";
+    dialogue().PrivacyToggle->SetIsOn(true);
+    pressBack();
+    EXPECT_FALSE(DialogueShown());
+    EXPECT_EQ(screenBacks, 0);
+    pressBack();
+    EXPECT_EQ(screenBacks, 1) << "with the dialogue gone the screen has the key again";
 }
 
 TEST_F(CV_PrivacyConsentTest, OutsideTheEEAThePolicyLocksOnlyTheAcceptButton) {

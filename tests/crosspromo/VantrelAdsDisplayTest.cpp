@@ -15,10 +15,13 @@
 #include "crosspromo/VantrelAdsInterstitial.h"
 #include "crosspromo/VantrelAdsNative.h"
 #include "crosspromo/VantrelAdsVideo.h"
+#include "platform/native/Alert.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 using namespace VantrelInteractive::Coinvale;
 using VantrelInteractive::Shared::AdTypes;
@@ -262,6 +265,43 @@ TEST_F(VantrelAdsDisplayTest, OpenPanelsHideTheCardsButNotTheFullScreenAd) {
     Step(2);
     for (const VantrelAdsView* card : cards) EXPECT_TRUE(Drawn(*card));
     EXPECT_TRUE(Drawn(lateIcon));
+}
+
+// A question asked with the engine's alert (a reset, an exit, a purchase) is a panel as well: upright the
+// icon card stood out above it.
+TEST_F(VantrelAdsDisplayTest, AnAlertHidesTheCardsWhileItIsUp) {
+    client.ShowIcon();
+    client.ShowVideo();
+    Step();
+    const std::vector<VantrelAdsView*> cards = {Views<VantrelAdsIcon>().at(0),
+                                                Views<VantrelAdsVideo>().at(0)};
+    platform::Alert& question =
+        platform::Alert::Show("Reset progress?", "", std::vector<std::string>{"Reset", "Cancel"}, {});
+    Step();
+    for (const VantrelAdsView* card : cards) EXPECT_FALSE(Drawn(*card));
+    ASSERT_TRUE(engine().Service<platform::UiSystem>().Click(*question.Button("Cancel")));
+    Step(2);
+    for (const VantrelAdsView* card : cards) EXPECT_TRUE(Drawn(*card));
+}
+
+// The close ring sits in the screen's corner, clear of the card and the picture: laid over the card's
+// corner it read as part of the card and hid its edge.
+TEST_F(VantrelAdsDisplayTest, TheInterstitialsCloseRingLeavesTheCardAndPictureClear) {
+    client.ShowInterstitial();
+    Step();
+    const platform::Transform& view = Views<VantrelAdsInterstitial>().at(0)->transform();
+    const auto rect = [&view](const char* name) {
+        const platform::Transform* part = view.Find(name);
+        EXPECT_NE(part, nullptr) << name;
+        return part ? platform::RectTransform::ScreenRectOf(*part->gameObject()) : platform::Rect{};
+    };
+    const platform::Rect close = rect("Close");
+    for (const char* name : {"Card", "Picture"}) {
+        const platform::Rect part = rect(name);
+        const bool apart = close.Max().x <= part.x || part.Max().x <= close.x || close.Max().y <= part.y ||
+                           part.Max().y <= close.y;
+        EXPECT_TRUE(apart) << name;
+    }
 }
 
 // Blown up to the screen, the ad's picture would show its lettering around the card as a ghost; averaged

@@ -14,6 +14,7 @@ namespace Ricochet {
 
 using namespace platform;
 using VantrelInteractive::Tavrik::GameManager;
+using VantrelInteractive::Tavrik::GameState;
 using VantrelInteractive::Tavrik::SoundType;
 using VantrelInteractive::Tavrik::TVK_GameController;
 using VantrelInteractive::Tavrik::TVK_SFXController;
@@ -68,13 +69,14 @@ void AICharacterControl::Attack() {
     agent->isStopped = true;
     SetBlood(true);
     SetRing(kAttackColour);
-    timer += Time::deltaTime();
+    const bool firing = LevelInPlay();
+    if (firing) timer += Time::deltaTime();
     if (timer > kShotInterval) {
         Shoot();
         timer = 0.0f;
     }
     const bool onSight = playerlaser && playerlaser->enemyOnSight;
-    SetBool("Shoot", !onSight);
+    SetBool("Shoot", firing && !onSight);
     SetBool("Die", onSight);
     SetBool("Run", false);
 }
@@ -91,6 +93,12 @@ void AICharacterControl::Shoot() {
     if (health->fillAmount > 0.0f) health->fillAmount -= kShotDamage;
     if (health->fillAmount > kLosingHealth || (items != nullptr && items->ReviveInstead(*health))) return;
     GameManager::Instance().GameLoose(0);
+}
+
+bool AICharacterControl::LevelInPlay() const {
+    const GameState state = GameManager::Instance().CurrentGameState;
+    return tvkinterface && !tvkinterface->IsLevelEnded() && state != GameState::GamePaused &&
+           state != GameState::GameLoose;
 }
 
 void AICharacterControl::Chase() {

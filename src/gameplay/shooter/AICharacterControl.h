@@ -84,6 +84,9 @@ private:
     void Patrol();
     void Move();
     void Shoot();
+    /// The level is being played: neither lost nor won, nor paused (by the pause panel or the revive
+    /// offer). Outside play an enemy holds its fire, and takes it up again when play goes on.
+    bool LevelInPlay() const;
     void SetRing(const platform::Color& colour);
     void SetBlood(bool shown);
     void SetBool(const char* name, bool value);

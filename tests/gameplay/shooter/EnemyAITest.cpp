@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include <functional>
+
 #include "ShooterFixture.h"
 #include "core/GameManager.h"
 #include "gameplay/shooter/EnemyCollisionDetection.h"
@@ -22,6 +24,9 @@ protected:
         control = Player({0, 0, -20});
         enemy = Enemy({0, 0, 0}, true);
         brain = enemy->GetComponent<AICharacterControl>();
+        flash = GameObject::Create("Enemy Flash");
+        flash->SetActive(false);
+        brain->muzzelFlashEffect.Reset(flash);
         Step(2);
     }
 
@@ -33,10 +38,25 @@ protected:
         Step();
     }
     Color ring() const { return brain->CircleSprite->color(); }
+    /// Full health, the level in play again, the enemy's shot timer at 0.
+    void ResetLevel() {
+        health->fillAmount = 1.0f;
+        brain->timer = 0.0f;
+        GameManager::Instance().CurrentGameState = GameState::GameResumed;
+    }
+    /// Stands in the enemy's range until its shots lose the level.
+    void LoseToTheEnemy() {
+        health->fillAmount = 1.0f;
+        for (int frame = 0; frame < 1200 && GameManager::Instance().CurrentGameState != GameState::GameLoose;
+             ++frame)
+            PlayerAt(2.0f);
+        ASSERT_EQ(GameManager::Instance().CurrentGameState, GameState::GameLoose);
+    }
 
     Ricochet::CharacterController* control = nullptr;
     GameObject* enemy = nullptr;
     AICharacterControl* brain = nullptr;
+    GameObject* flash = nullptr;
 };
 
 TEST_F(EnemyAITest, TheThresholdsChooseTheMoodAndTheBandBetweenKeepsIt) {
@@ -86,6 +106,48 @@ TEST_F(EnemyAITest, AttackShowsTheBloodAndTheTwentyThirdShotLoses) {
     EXPECT_EQ(shots, 23);
     EXPECT_NEAR(health->fillAmount, 1.0f - 23 * AICharacterControl::kShotDamage, 1e-4f);
     EXPECT_EQ(GameManager::Instance().CurrentGameState, GameState::GameLoose);
+}
+
+// Under the revive offer, the end panel or the pause panel nobody is playing: an enemy in range that
+// fired on would flash and sound over the panel and report the loss again with each shot.
+TEST_F(EnemyAITest, AnEnemyHoldsItsFireWhileTheLevelIsNotPlayed) {
+    struct Case {
+        const char* name;
+        std::function<void()> stop;
+    };
+    const Case cases[] = {
+        {"lost to its shots", [this] { LoseToTheEnemy(); }},
+        {"won",
+         [] {
+             GameManager::Instance().Objectives = 1;
+             GameManager::Instance().ObjectiveComplete();
+         }},
+        {"paused", [this] { controller->PauseGame(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetLevel();
+        c.stop();
+        for (int frame = 0; frame < 12; ++frame) PlayerAt(2.0f);  // the losing shot's flash goes out
+        const float left = health->fillAmount;
+        for (int frame = 0; frame < 180; ++frame) {
+            PlayerAt(2.0f);
+            ASSERT_FALSE(flash->activeSelf()) << "frame " << frame;
+        }
+        EXPECT_EQ(health->fillAmount, left);
+        EXPECT_FALSE(brain->EnemyAnimator->GetBool("Shoot"));
+        EXPECT_FALSE(log.Contains("Game loose is being called multiple times !", LogLevel::Warning));
+    }
+}
+
+TEST_F(EnemyAITest, ARevivedLevelIsShotAtAgain) {
+    LoseToTheEnemy();
+    for (int frame = 0; frame < 60; ++frame) PlayerAt(2.0f);
+    controller->RewardedVideoCompleted(VantrelInteractive::Shared::PlacementNames::LevelFailed);
+    ASSERT_EQ(health->fillAmount, 1.0f);
+    for (int frame = 0; frame < 40; ++frame) PlayerAt(2.0f);
+    EXPECT_LT(health->fillAmount, 1.0f);
+    EXPECT_TRUE(brain->EnemyAnimator->GetBool("Shoot"));
 }
 
 TEST_F(EnemyAITest, TheShotTimerCarriesItsPartialSumOutOfRange) {

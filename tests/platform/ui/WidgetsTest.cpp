@@ -208,17 +208,18 @@ TEST_F(ContentErrors, AnInvertedRangeOrAnEmptyDragRangeIsReportedAndTheWidgetsSt
 class BackKeys : public UiFixture {
 protected:
     void PressBack() { PressKey(KeyCode::Escape); }
+    /// A back key that records `who` on the probe.
+    static std::string hit(const char* who) {
+        return std::string(
+                   R"({"type": "BackKey", "fields": {"onBack": [{"target": "Probe", "component": "Recorder",
+            "operation": "Hit", "argument": ")") +
+               who + R"("}]}})";
+    }
 };
 
 // The screen's back key answers until a panel with its own opens over it; a press that opens that panel
 // is answered once, not again by the panel in the same frame.
 TEST_F(BackKeys, ThePanelOpenedLastAnswersAloneAndEachPressOnce) {
-    const auto hit = [](const char* who) {
-        return std::string(
-                   R"({"type": "BackKey", "fields": {"onBack": [{"target": "Probe", "component": "Recorder",
-            "operation": "Hit", "argument": ")") +
-               who + R"("}]}})";
-    };
     LoadObjects(R"({"id": "Screen", "components": [)" + hit("screen") + R"(]},
                    {"id": "Panel", "active": false, "components": [)" +
                 hit("panel") + "]}");
@@ -239,6 +240,29 @@ TEST_F(BackKeys, ThePanelOpenedLastAnswersAloneAndEachPressOnce) {
     EXPECT_THAT(probe().hits, ElementsAre("screen", "panel", "screen"));
     Step(5);
     EXPECT_EQ(probe().hits.size(), 3u) << "no key, no answer";
+}
+
+// A full-screen ad or dialog on a higher canvas keeps the back key even when the screen under it came up
+// later (a scene loaded while the ad was already showing); a screen controller outside any canvas answers
+// only when no canvas has a key.
+TEST_F(BackKeys, TheKeyDrawnOnTopAnswersWhateverCameUpLater) {
+    LoadObjects(R"({"id": "Ad", "components": [{"type": "Canvas", "fields": {"sortingOrder": 500}}]},
+                   {"id": "Ad Close", "parent": "Ad", "components": [)" +
+                hit("ad") + R"(]},
+                   {"id": "Panel", "components": [{"type": "Canvas"}, )" +
+                hit("panel") + R"(]},
+                   {"id": "Screen", "components": [)" +
+                hit("screen") + "]}");
+    Step();
+
+    PressBack();
+    EXPECT_THAT(probe().hits, ElementsAre("ad"));
+    Object("Ad").SetActive(false);
+    PressBack();
+    EXPECT_THAT(probe().hits, ElementsAre("ad", "panel"));
+    Object("Panel").SetActive(false);
+    PressBack();
+    EXPECT_THAT(probe().hits, ElementsAre("ad", "panel", "screen"));
 }
 
 }  // namespace
