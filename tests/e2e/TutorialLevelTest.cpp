@@ -118,5 +118,51 @@ TEST_F(TutorialLevelTest, ItsCardsComeOneAtATimeEachAfterItsActionAndLeadToTheKi
     EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
 }
 
+// A player who dismisses the Walk card without walking and goes on to aim is never held back: the card
+// already done is skipped, doing the shown card's action dismisses it, and the kill always ends it.
+TEST_F(TutorialLevelTest, APlayerWhoSkipsAheadIsNeverStuck) {
+    GameObject& walkCard = Part("Tutorial Move Card");
+    for (int frame = 0; frame < 240 && !walkCard.activeInHierarchy(); ++frame) Step();
+    ASSERT_TRUE(walkCard.activeInHierarchy());
+    Press(Part("Tutorial Move Card/Tutorial Move Card OK"));
+    StepSeconds(1.0);
+    Press(*GameObject::Find("Player 1 Aim"));
+
+    GameObject& fireCard = Part("Tutorial Fire Card");
+    bool aimCardShown = false;
+    for (int frame = 0; frame < 240 && !fireCard.activeInHierarchy(); ++frame) {
+        Step();
+        aimCardShown = aimCardShown || Part("Tutorial Aim Card").activeInHierarchy();
+    }
+    ASSERT_TRUE(fireCard.activeInHierarchy()) << "raising the gun moves on past the walk";
+    EXPECT_FALSE(aimCardShown) << "the gun is up already: no card asks for it again";
+    Press(*GameObject::Find("Player 1 Fire"));
+    EXPECT_FALSE(fireCard.activeInHierarchy()) << "firing while the card shows dismisses it";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    StepSeconds(3.0 + controller->GameWinDelay);
+    EXPECT_FALSE(tutorial->activeInHierarchy());
+    EXPECT_EQ(GameManager::Instance().Objectives, 0) << "the enemy straight ahead is down: the level is won";
+    EXPECT_TRUE(controller->Interface.LevelComplete->activeInHierarchy());
+}
+
+// The kill ends the tutorial even when it comes before the cards do, the cards skipped unseen.
+TEST_F(TutorialLevelTest, TheKillEndsItWhateverCardWasSkipped) {
+    GameObject& walkCard = Part("Tutorial Move Card");
+    for (int frame = 0; frame < 240 && !walkCard.activeInHierarchy(); ++frame) Step();
+    Press(Part("Tutorial Move Card/Tutorial Move Card OK"));
+    StepSeconds(1.0);
+    Press(*GameObject::Find("Player 1 Aim"));
+    Press(*GameObject::Find("Player 1 Fire"));
+    for (int frame = 0; frame < 600 && GameManager::Instance().Objectives != 0; ++frame) {
+        Step();
+        ASSERT_FALSE(Part("").activeInHierarchy()) << "no card stops the shot on its way";
+    }
+    EXPECT_EQ(GameManager::Instance().Objectives, 0);
+    StepSeconds(1.0 + controller->GameWinDelay);
+    EXPECT_TRUE(controller->Interface.LevelComplete->activeInHierarchy());
+    EXPECT_FALSE(tutorial->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace e2e
