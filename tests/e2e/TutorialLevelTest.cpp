@@ -2,15 +2,18 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "LevelBot.h"
 #include "LevelFixture.h"
 #include "core/GameManager.h"
+#include "gameplay/shooter/AICharacterControl.h"
 #include "platform/input/InputSystem.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace e2e {
 namespace {
@@ -110,6 +113,9 @@ TEST_F(TutorialLevelTest, ItsCardsComeOneAtATimeEachAfterItsActionAndLeadToTheKi
     StepSeconds(2.0);
     EXPECT_TRUE(controller->Interface.RewardsPanel->activeInHierarchy()) << "its welcome fills the panel";
     EXPECT_EQ(controller->Interface.RewardsText.at(0)->text, "10");
+    EXPECT_EQ(GameObject::Find("Level Complete Card Body")->GetComponent<Text>()->text,
+              "Well shot! You are ready for the real levels.")
+        << "no next level to send the player on to";
     EXPECT_FALSE(log.Contains("Show Advertisement Called")) << "no ad after the tutorial";
 
     // The tutorial was opened from the main menu: Next goes back there, without the loading screen.
@@ -162,6 +168,49 @@ TEST_F(TutorialLevelTest, TheKillEndsItWhateverCardWasSkipped) {
     StepSeconds(1.0 + controller->GameWinDelay);
     EXPECT_TRUE(controller->Interface.LevelComplete->activeInHierarchy());
     EXPECT_FALSE(tutorial->activeInHierarchy());
+}
+
+// The tutorial's room is safe: a player who walks right up to its enemy and stands there is not shot.
+TEST_F(TutorialLevelTest, ItsEnemyNeverHarmsAPlayerWhoWalksUpToIt) {
+    GameObject& walkCard = Part("Tutorial Move Card");
+    for (int frame = 0; frame < 240 && !walkCard.activeInHierarchy(); ++frame) Step();
+    Press(Part("Tutorial Move Card/Tutorial Move Card OK"));
+    const auto* enemy = Object::FindObjectOfType<Ricochet::AICharacterControl>();
+    ASSERT_NE(enemy, nullptr);
+    const glm::vec3 target = enemy->transform().position();
+    const glm::vec3 beside = target + 1.5f * glm::normalize(control->transform().position() - target);
+    TapGround(beside);
+    TapGround(beside);
+    GameObject& aimCard = Part("Tutorial Aim Card");
+    for (int frame = 0; frame < 600 && !aimCard.activeInHierarchy(); ++frame) Step();
+    ASSERT_TRUE(aimCard.activeInHierarchy()) << "the walk is done";
+    Press(Part("Tutorial Aim Card/Tutorial Aim Card OK"));
+    StepSeconds(6.0);  // no card comes before the gun is raised: the game runs
+    EXPECT_LT(glm::distance(control->transform().position(), enemy->transform().position()),
+              enemy->ToclosedToPlayerValue)
+        << "within shooting range";
+    EXPECT_FLOAT_EQ(controller->Interface.PlayerHealth->fillAmount, 1.0f);
+    EXPECT_NE(GameManager::Instance().CurrentGameState, VantrelInteractive::Tavrik::GameState::GameLoose);
+}
+
+// Doing what a card asks while it shows counts as its button: the lifted AIM raises the gun and goes on.
+TEST_F(TutorialLevelTest, RaisingTheGunWhileTheAimCardShowsDismissesIt) {
+    GameObject& walkCard = Part("Tutorial Move Card");
+    for (int frame = 0; frame < 240 && !walkCard.activeInHierarchy(); ++frame) Step();
+    Press(Part("Tutorial Move Card/Tutorial Move Card OK"));
+    const glm::vec3 spawn = control->transform().position();
+    TapGround(spawn + glm::vec3(3.0f, 0.0f, 0.0f));
+    TapGround(spawn + glm::vec3(3.0f, 0.0f, 0.0f));
+    GameObject& aimCard = Part("Tutorial Aim Card");
+    for (int frame = 0; frame < 600 && !aimCard.activeInHierarchy(); ++frame) Step();
+    ASSERT_TRUE(aimCard.activeInHierarchy());
+    Press(*GameObject::Find("Player 1 Aim"));
+    EXPECT_TRUE(control->canShoot);
+    EXPECT_FALSE(aimCard.activeInHierarchy());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    GameObject& fireCard = Part("Tutorial Fire Card");
+    for (int frame = 0; frame < 240 && !fireCard.activeInHierarchy(); ++frame) Step();
+    EXPECT_TRUE(fireCard.activeInHierarchy()) << "the next card follows";
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ void GameTutorial::Update() {
 
 void GameTutorial::Initialize() {
     if (TutorialPanel) TutorialPanel->SetActive(false);
+    if (CompleteText && !CompleteLine.empty()) CompleteText->text = CompleteLine;
     Delay = platform::WaitForSeconds{InstructionDelay};
     for (Tutorial& card : Instructions) {
         if (card.Instruction) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -11,6 +12,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
 #include "platform/time/Routine.h"
+#include "platform/ui/Text.h"
 
 namespace Ricochet {
 
@@ -55,6 +57,10 @@ public:
     /// Cards started so far: the card whose `QueueID` equals it is the one shown.
     std::int32_t count = 0;
     platform::WaitForSeconds Delay;
+    /// The win panel's line, and what it says after the tutorial: the panel's own line sends the player
+    /// on to a next level, where the tutorial leads back to the menu.
+    platform::Ref<platform::Text> CompleteText;
+    std::string CompleteLine;
 
     template <class V>
     void Fields(V& v) {
@@ -62,6 +68,8 @@ public:
         v("TimeScale", TimeScale);
         v("Instructions", Instructions);
         v("TutorialPanel", TutorialPanel);
+        v("CompleteText", CompleteText);
+        v("CompleteLine", CompleteLine);
     }
 
     void Start() override;
