@@ -243,6 +243,8 @@ private:
     LevelData& PlayingLevel();
 
     Outcome outcome_ = Outcome::Playing;
+    /// The reason of a loss whose panel is still to come.
+    std::optional<std::int32_t> lossReason_;
     platform::Coroutine endRoutine_;
     platform::Color timerColor_;
 };

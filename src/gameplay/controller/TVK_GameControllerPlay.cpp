@@ -93,7 +93,8 @@ void TVK_GameController::CheckLevelStatus(std::int32_t ReasonIndex) {
     SoundType cue = SoundType::LevelComplete;
     if (game.CurrentGameState == GameState::GameLoose) {
         outcome_ = Outcome::Lost;
-        if (EnableReason) SetGameOverReason(ShownReason(ReasonIndex));
+        // Read now, while the clock and the health bar still say what ended the level; shown with its panel.
+        if (EnableReason) lossReason_ = ShownReason(ReasonIndex);
         cue = SoundType::LevelFailed;
     } else {
         if (game.Objectives != 0) {
@@ -161,6 +162,8 @@ platform::Routine TVK_GameController::LevelStatusVerified() {
 
 platform::Routine TVK_GameController::ShowLossPanel() {
     co_await WaitForSeconds{GameLooseDelay};
+    if (lossReason_) SetGameOverReason(*lossReason_);
+    lossReason_.reset();
     const bool revivable = IsReviveVideoAvailable();
     revivetimer = revivable;
     SetActive(Interface.RewardedVidoePanel, revivable);

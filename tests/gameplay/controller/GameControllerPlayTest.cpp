@@ -261,6 +261,7 @@ TEST_F(GameControllerPlayTest, TheReasonPanelSaysWhetherTimeOrHealthEndedTheLeve
         StepSeconds(c.playFor);
         if (c.reported >= 0) game().GameLoose(c.reported);
         ASSERT_EQ(game().CurrentGameState, GameState::GameLoose);
+        Step();
         EXPECT_EQ(TextOf("ReasonText"), c.shown);
     }
 }
@@ -383,9 +384,9 @@ TEST_F(GameControllerPlayTest, AMissingReasonIsReportedAndTheLossGoesOn) {
     Step();
     log.ExpectError("Game over reason for index 4 does not exist !");
     game().GameLoose(4);
+    Step();
     EXPECT_TRUE(log.Contains("Game over reason for index 4 does not exist !", platform::LogLevel::Error));
     EXPECT_FALSE(Active("ReasonPanel"));
-    Step();
     EXPECT_TRUE(Active("LevelFailed"));
 }
 
