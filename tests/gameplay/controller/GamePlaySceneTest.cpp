@@ -101,7 +101,8 @@ TEST_F(GamePlaySceneTest, LevelOneIsLostWithItsReasonAndNothingSaved) {
     EXPECT_EQ(VantrelInteractive::Tavrik::GameManager::Instance().CurrentGameState, GameState::GameLoose);
     EXPECT_EQ(LastEffect(), "LevelFailed");
     StepSeconds(0.5);
-    EXPECT_FALSE(Shown(level().Interface.ReasonPanel)) << "the reason comes with its panel, not over the arena";
+    EXPECT_FALSE(Shown(level().Interface.ReasonPanel))
+        << "the reason comes with its panel, not over the arena";
     StepSeconds(0.6);
     EXPECT_TRUE(Shown(level().Interface.LevelFailed)) << "no rewarded video before the mediation has started";
     EXPECT_TRUE(Shown(level().Interface.ReasonPanel));
