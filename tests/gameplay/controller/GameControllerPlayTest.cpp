@@ -234,7 +234,8 @@ TEST_F(GameControllerPlayTest, ASurvivalRunSurvivedPaysByTheGuardsDefeated) {
         game().CurrentGameMode = GameMode::SurvivalMode;
         survival = Level(3, 0, 3);
         survival["EnableRewards"] = true;
-        survival["LevelRewards"] = json::array({Reward("Coins", {{0, 39, 50}, {40, 69, 100}, {70, 100, 150}})});
+        survival["LevelRewards"] =
+            json::array({Reward("Coins", {{0, 39, 50}, {40, 69, 100}, {70, 100, 150}})});
         StartScene();
         Step();
         const int before = SaveData::Instance()->Coins;
