@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "ads/AnalyticsBacklog.h"
 #include "ads/Coinvale.h"
+#include "ads/PendingScreenAds.h"
 #include "core/AdTypes.h"
 #include "core/SaveData.h"
 #include "core/TVK_SaveSystem.h"
@@ -17,6 +19,7 @@ using Shared::PlacementNames;
 using Shared::PlacementTypes;
 using Shared::SharedUtils;
 using Tavrik::TVKSettings;
+using Ad = PendingScreenAds::Ad;
 
 namespace {
 
@@ -40,6 +43,25 @@ bool AdsManager::IsCVInitialized() {
 
 bool AdsManager::IsReady() {
     return IsCVAvailable() && IsCVInitialized();
+}
+
+bool AdsManager::ReadyOrKept(Ad ad, std::optional<PlacementNames> placement) {
+    if (IsReady()) return true;
+    PendingScreenAds::Keep(ad, placement);
+    return false;
+}
+
+void AdsManager::KeepUntilFetched(Ad ad) {
+    // Once the fetch has failed no house ad comes this run, so nothing waits for one.
+    if (Coinvale::Instance()->CrossPromoProblem().empty()) PendingScreenAds::Keep(ad);
+}
+
+void AdsManager::SendOrKeep(AnalyticsBacklog::Event event) {
+    if (IsReady()) {
+        event(*Coinvale::Instance());
+    } else {
+        AnalyticsBacklog::Keep(std::move(event));
+    }
 }
 
 void AdsManager::ShowAds(const Tavrik::AdPlacements& placementData) {
@@ -102,85 +124,93 @@ void AdsManager::ShowHouseAdvertisementConditional(PlacementNames placementName)
 }
 
 void AdsManager::ShowBanner(PlacementNames placementName) {
-    if (!IsReady()) return;
+    if (!ReadyOrKept(Ad::Banner, placementName)) return;
     SharedUtils::ShowMessage_TVK(WithPlacement("Show Banner", placementName));
     Coinvale::Instance()->ShowBannerAd(placementName);
 }
 
 void AdsManager::HideBanner() {
+    PendingScreenAds::Forget(Ad::Banner);
     if (!IsReady()) return;
     SharedUtils::ShowMessage_TVK("Hide Banner Called ---------->");
     Coinvale::Instance()->HideBanner();
 }
 
 void AdsManager::ShowNativeAd(PlacementNames placementName) {
-    if (!IsReady()) return;
+    if (!ReadyOrKept(Ad::NativeAd, placementName)) return;
     SharedUtils::ShowMessage_TVK(WithPlacement("Show NativeAd", placementName));
     Coinvale::Instance()->ShowNativeAd(placementName);
 }
 
 void AdsManager::HideNativeAd(PlacementNames placementName) {
+    PendingScreenAds::Forget(Ad::NativeAd, placementName);
     if (!IsReady()) return;
     SharedUtils::ShowMessage_TVK("Hide NativeAd Called ---------->");
     Coinvale::Instance()->HideNativeAd(placementName);
 }
 
 void AdsManager::HideNativeAd() {
+    PendingScreenAds::Forget(Ad::NativeAd);
     if (!IsReady()) return;
     SharedUtils::ShowMessage_TVK("Hide NativeAd Called ---------->");
     Coinvale::Instance()->HideNativeAd();
 }
 
 void AdsManager::ShowCrosspromoIcon() {
-    if (!IsReady() || !TVKSettings::IsCrossPromoEnabled()) return;
+    if (!ReadyOrKept(Ad::HouseIcon) || !TVKSettings::IsCrossPromoEnabled()) return;
     SharedUtils::ShowMessage_TVK("Show Icon Called ---------->");
-    Coinvale::Instance()->ShowCrossPromoIconAd();
+    if (!Coinvale::Instance()->ShowCrossPromoIconAd()) KeepUntilFetched(Ad::HouseIcon);
 }
 
 void AdsManager::DestroyCrosspromoIcon() {
+    PendingScreenAds::Forget(Ad::HouseIcon);
     if (!IsReady() || !TVKSettings::IsCrossPromoEnabled()) return;
     SharedUtils::ShowMessage_TVK("Destroy Icon Called ---------->");
     Coinvale::Instance()->DestroyCrossPromoAd(AdTypes::ICON);
 }
 
 void AdsManager::ShowCrosspromoVideoAd() {
-    if (!IsReady() || !TVKSettings::IsCrossPromoEnabled()) return;
+    if (!ReadyOrKept(Ad::HouseVideo) || !TVKSettings::IsCrossPromoEnabled()) return;
     SharedUtils::ShowMessage_TVK("Show VideoAd Called ---------->");
-    Coinvale::Instance()->ShowCrossPromoVideoAd();
+    if (!Coinvale::Instance()->ShowCrossPromoVideoAd()) KeepUntilFetched(Ad::HouseVideo);
 }
 
 void AdsManager::HideCrosspromoVideoAd() {
+    PendingScreenAds::Forget(Ad::HouseVideo);
     if (!IsReady() || !TVKSettings::IsCrossPromoEnabled()) return;
     SharedUtils::ShowMessage_TVK("Hide VideoAd Called ---------->");
     Coinvale::Instance()->DestroyCrossPromoAd(AdTypes::VIDEO);
 }
 
 void AdsManager::ShowCrosspromoNativeAd() {
-    if (!TVKSettings::IsCrossPromoEnabled() || !IsReady()) return;
+    if (!TVKSettings::IsCrossPromoEnabled() || !ReadyOrKept(Ad::HouseNativeAd)) return;
     SharedUtils::ShowMessage_TVK("Show NativeAd Called ---------->");
-    Coinvale::Instance()->ShowCrossPromoNativeAd();
+    if (!Coinvale::Instance()->ShowCrossPromoNativeAd()) KeepUntilFetched(Ad::HouseNativeAd);
 }
 
 void AdsManager::HideCrosspromoNativeAd() {
+    PendingScreenAds::Forget(Ad::HouseNativeAd);
     if (!TVKSettings::IsCrossPromoEnabled() || !IsReady()) return;
     SharedUtils::ShowMessage_TVK("Hide NativeAd Called ---------->");
     Coinvale::Instance()->DestroyCrossPromoAd(AdTypes::NATIVE);
 }
 
 void AdsManager::SceneLoadEvent(std::string_view CurrentScene) {
-    if (IsReady()) Coinvale::Instance()->SceneLoadEvent(CurrentScene);
+    SendOrKeep([scene = std::string(CurrentScene)](Coinvale& coinvale) { coinvale.SceneLoadEvent(scene); });
 }
 
 void AdsManager::SceneLoadEvent(std::string_view CurrentScene, std::int32_t LevelIndex) {
-    if (IsReady()) Coinvale::Instance()->SceneLoadEvent(CurrentScene, LevelIndex);
+    SendOrKeep([scene = std::string(CurrentScene), LevelIndex](Coinvale& coinvale) {
+        coinvale.SceneLoadEvent(scene, LevelIndex);
+    });
 }
 
 void AdsManager::LevelCompletedEvent(std::int32_t levelIndex) {
-    if (IsReady()) Coinvale::Instance()->LevelWinEvent(levelIndex);
+    SendOrKeep([levelIndex](Coinvale& coinvale) { coinvale.LevelWinEvent(levelIndex); });
 }
 
 void AdsManager::LevelFailedEvent(std::int32_t levelIndex) {
-    if (IsReady()) Coinvale::Instance()->LevelFailedEvent(levelIndex);
+    SendOrKeep([levelIndex](Coinvale& coinvale) { coinvale.LevelFailedEvent(levelIndex); });
 }
 
 bool AdsManager::IsRewardVideoAvailable(PlacementNames rewardPlacement) {

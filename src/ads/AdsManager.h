@@ -1,16 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "ads/AnalyticsBacklog.h"
+#include "ads/PendingScreenAds.h"
 #include "core/PlacementNames.h"
 #include "project/AdPlacements.h"
 
 namespace VantrelInteractive::Coinvale {
 
 /// The one door through which screens ask for ads and report scene and level milestones. Every
-/// operation first checks that the mediation object exists and has started, so calls made before the
-/// start-up are declined with a warning and lost. Main thread only.
+/// operation first checks that the mediation object exists and has started; a call made before the
+/// start-up is declined with a warning. A screen's banner, native ad and house cards then wait for the
+/// mediation while the screen shows, and milestones are sent once it starts; a full-screen ad asked
+/// for too early is lost. Main thread only.
 class AdsManager {
 public:
     /// Network interstitial, house ad or the counter-driven mix, by the placement's type; nothing when
@@ -49,6 +54,11 @@ public:
 
 private:
     static bool IsReady();
+    /// Ready, or the screen's ask is kept until the mediation can show it.
+    static bool ReadyOrKept(PendingScreenAds::Ad ad, std::optional<Shared::PlacementNames> placement = {});
+    /// A house card that the started mediation could not show yet waits for the house ads' fetch.
+    static void KeepUntilFetched(PendingScreenAds::Ad ad);
+    static void SendOrKeep(AnalyticsBacklog::Event event);
 };
 
 }  // namespace VantrelInteractive::Coinvale

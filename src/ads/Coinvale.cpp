@@ -116,6 +116,10 @@ struct CrossPromoMakerSlot {
     Coinvale::CrossPromoMaker make;
 };
 
+struct AdsReadySlot {
+    Coinvale::OnAdsReadyEvent event;
+};
+
 }  // namespace
 
 Coinvale* Coinvale::Instance() {
@@ -132,6 +136,10 @@ void Coinvale::SetCrossPromoMaker(CrossPromoMaker make) {
 
 Coinvale::OnRewardedVideoComplete& Coinvale::OnRewardedVideoCompleted() {
     return ProcessState<OnRewardedVideoComplete>();
+}
+
+Coinvale::OnAdsReadyEvent& Coinvale::OnAdsReady() {
+    return ProcessState<AdsReadySlot>().event;
 }
 
 void Coinvale::Awake() {
@@ -159,6 +167,7 @@ void Coinvale::InitializeCV() {
     _GameAnalytics->InitializeAnalytics();
     StartPacing();
     CachePlacementData();
+    OnAdsReady().Invoke();
 }
 
 void Coinvale::StartPacing() {
@@ -413,6 +422,10 @@ std::string Coinvale::CrossPromoProblem() const {
 
 bool Coinvale::IsCrossPromoInitialized() const {
     return _VantrelAds && _VantrelAds->FetchCompleted();
+}
+
+void Coinvale::CrossPromoFetchCompleted() {
+    OnAdsReady().Invoke();
 }
 
 template <class Call>

@@ -33,6 +33,9 @@ public:
     /// Subscribers told of every rewarded video watched to the end, with its placement: the only way a
     /// reward reaches the game.
     using OnRewardedVideoComplete = platform::CallbackList<Shared::PlacementNames>;
+    /// Subscribers told each time the library can show more than before: once when it has started, once
+    /// when the house ads have been fetched.
+    using OnAdsReadyEvent = platform::CallbackList<>;
 
     std::vector<PlacementData> BannerData;
     std::vector<PlacementData> InterstitialData;
@@ -52,6 +55,7 @@ public:
     /// Kept for the engine's life; without one, house-ad requests fall back to the networks.
     static void SetCrossPromoMaker(CrossPromoMaker make);
     static OnRewardedVideoComplete& OnRewardedVideoCompleted();
+    static OnAdsReadyEvent& OnAdsReady();
 
     /// A second mediation object destroys itself at once, silently; the first stays the only one.
     void Awake() override;
@@ -97,6 +101,8 @@ public:
     // House ads: false, showing nothing, until the house-ad material has been fetched.
 
     bool IsCrossPromoInitialized() const;
+    /// Called by the house-ad client when its fetch has completed and house ads may show.
+    void CrossPromoFetchCompleted();
     /// Why no house ad will come this run (the fetch failed, or the game has no house-ad client);
     /// empty while they may.
     std::string CrossPromoProblem() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "ads/Coinvale.h"
 #include "core/Orientation.h"
 #include "crosspromo/CrossPromoReplies.h"
 #include "crosspromo/HouseAdFileCheck.h"
@@ -203,6 +204,8 @@ platform::Routine VantrelAds::DownloadAds() {
         }
     }
     fetchCompleted_ = true;
+    // Screens that asked for house ads meanwhile get them now.
+    if (Coinvale* mediation = Coinvale::Instance()) mediation->CrossPromoFetchCompleted();
 }
 
 std::string VantrelAds::KindFault(const CrossPromoURL& record) {

@@ -5,15 +5,19 @@
 #include <vector>
 
 #include "AdsFixture.h"
+#include "FakeHouseAds.h"
 #include "ads/AdsManager.h"
 #include "core/GameManager.h"
 #include "core/SaveData.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Json.h"
+#include "platform/object/SceneManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileSystem.h"
 #include "project/TVKSettings.h"
 
 using namespace VantrelInteractive::Coinvale;
+using ads_testing::FakeHouseAds;
 using VantrelInteractive::Shared::PlacementNames;
 using VantrelInteractive::Shared::PlacementTypes;
 using VantrelInteractive::Tavrik::AdPlacements;
@@ -178,4 +182,134 @@ TEST_F(AdsManagerTest, MilestonesReachAnalyticsOnceStarted) {
     EXPECT_EQ(LinesWith("Coinvale: GameAnalytics: Scene Started -> Scene Name : LevelSelection").size(), 1u);
     EXPECT_EQ(LinesWith("Coinvale: GameAnalytics: Level Win -> Level : 7").size(), 1u);
     EXPECT_EQ(LinesWith("Coinvale: GameAnalytics: Level Fail -> Level : 2").size(), 1u);
+}
+
+namespace {
+
+/// A main menu entered before the mediation has started, with house ads that a test completes.
+class AdsManagerEarlyScreenTest : public AdsManagerTest {
+protected:
+    AdsManagerEarlyScreenTest() {
+        Coinvale::SetCrossPromoMaker(
+            [](platform::GameObject& host) -> ICrossPromo& { return *host.AddComponent<FakeHouseAds>(); });
+        CVSettings settings = BasicSettings();
+        settings.BannerAdSequences = {
+            {IterationTypes::Sequential, PlacementNames::MainMenu, {BannerAdvertType::ADMOBBANNER}}};
+        WriteSettings(settings);
+        WriteScene("MainMenu", R"({"objects": []})");
+        WriteScene("LevelSelection", R"({"objects": []})");
+        platform::SceneManager::LoadScene("MainMenu");
+        Step();
+        CreateCoinvale();
+    }
+
+    static void Start() { Coinvale::Instance()->InitializeCV(); }
+    static FakeHouseAds& houseAds() {
+        return *Coinvale::Instance()->gameObject()->GetComponent<FakeHouseAds>();
+    }
+};
+
+}  // namespace
+
+// A banner and native ad show when the mediation starts, house cards when the house ads have come; a
+// card asked for between the two waits as well. Each shows once however often it was asked for, and a
+// full-screen ad asked for too early never comes.
+TEST_F(AdsManagerEarlyScreenTest, WhatTheScreenAskedForShowsOnceTheMediationCanShowIt) {
+    AdsManager::ShowBanner(PlacementNames::MainMenu);
+    AdsManager::ShowBanner(PlacementNames::MainMenu);
+    AdsManager::ShowNativeAd(PlacementNames::LoadingScreen);
+    AdsManager::ShowCrosspromoIcon();
+    AdsManager::ShowAds(AdPlacements(true, PlacementNames::LevelComplete, PlacementTypes::Network));
+    EXPECT_EQ(LinesWith("Tavrik: Coinvale Instance Not Initialized !").size(), 5u) << "each still declined";
+
+    log.Clear();
+    Start();
+    EXPECT_EQ(LinesWith(" Called ---------->"),
+              (std::vector<std::string>{
+                  "Tavrik: Show Banner Called ----------> Placement Name : MainMenu",
+                  "Tavrik: Show NativeAd Called ----------> Placement Name : LoadingScreen"}));
+    EXPECT_EQ(LinesWith("(BANNER) Showing ADMOBBANNER at MainMenu").size(), 1u);
+    EXPECT_TRUE(LinesWith("INTERSTITIAL").empty());
+
+    AdsManager::ShowCrosspromoVideoAd();
+    AdsManager::ShowCrosspromoNativeAd();
+    EXPECT_TRUE(houseAds().calls.empty()) << "nothing to show before the fetch";
+    log.Clear();
+    houseAds().CompleteFetch();
+    EXPECT_EQ(houseAds().calls, (std::vector<std::string>{"ShowIcon", "ShowVideo", "ShowNativeAd"}));
+    StepSeconds(1.0);
+    EXPECT_TRUE(LinesWith("Show Banner Called").empty()) << "nothing is asked twice";
+}
+
+struct TakenBack {
+    const char* name;
+    /// What happens between the screen's asks and the mediation's start.
+    std::function<void()> meanwhile;
+};
+
+std::ostream& operator<<(std::ostream& out, const TakenBack& c) {
+    return out << c.name;
+}
+
+class AdsManagerTakenBackTest : public AdsManagerEarlyScreenTest,
+                                public testing::WithParamInterface<TakenBack> {};
+
+TEST_P(AdsManagerTakenBackTest, AnAskTakenBackOrLeftBehindBeforeTheStartIsNeverShown) {
+    AdsManager::ShowBanner(PlacementNames::MainMenu);
+    AdsManager::ShowNativeAd(PlacementNames::LoadingScreen);
+    AdsManager::ShowCrosspromoIcon();
+    AdsManager::ShowCrosspromoVideoAd();
+    AdsManager::ShowCrosspromoNativeAd();
+    GetParam().meanwhile();
+    Step();
+
+    log.Clear();
+    Start();
+    houseAds().CompleteFetch();
+    EXPECT_TRUE(LinesWith(" Called ---------->").empty());
+    EXPECT_TRUE(houseAds().calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Asks, AdsManagerTakenBackTest,
+    testing::Values(
+        TakenBack{"TheScreenHidesItsAds",
+                  [] {
+                      AdsManager::HideBanner();
+                      AdsManager::HideNativeAd(PlacementNames::LoadingScreen);
+                      AdsManager::DestroyCrosspromoIcon();
+                      AdsManager::HideCrosspromoVideoAd();
+                      AdsManager::HideCrosspromoNativeAd();
+                  }},
+        TakenBack{"AnotherScreenOpens", [] { platform::SceneManager::LoadScene("LevelSelection"); }},
+        TakenBack{"TheSameScreenOpensAnew", [] { platform::SceneManager::LoadScene("MainMenu"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A slow start-up loses no milestone: the last hundred reported before it reach analytics in their order
+// once it starts, and one warning tells of the older ones dropped.
+TEST_F(AdsManagerTest, MilestonesBeforeTheStartAreSentInOrderOnceItStartsTheLastHundredOfThem) {
+    CreateCoinvale();
+    for (int level = 1; level <= 101; ++level) AdsManager::LevelCompletedEvent(level);
+    AdsManager::SceneLoadEvent("LevelSelection");
+    AdsManager::SceneLoadEvent("GamePlay", 2);
+    AdsManager::LevelFailedEvent(2);
+    AdsManager::LevelCompletedEvent(2);
+    EXPECT_TRUE(LinesWith("GameAnalytics").empty());
+    EXPECT_EQ(LinesWith("Tavrik: Analytics has not started yet: only the last 100 events are kept").size(),
+              1u)
+        << "one warning for the five dropped";
+
+    Coinvale::Instance()->InitializeCV();
+    AdsManager::LevelFailedEvent(3);
+    const std::vector<std::string> sent = LinesWith("Coinvale: GameAnalytics: ");
+    ASSERT_EQ(sent.size(), 101u) << "the last hundred, then the one after the start";
+    EXPECT_EQ(sent.front(), "Coinvale: GameAnalytics: Level Win -> Level : 6");
+    EXPECT_EQ(sent[95], "Coinvale: GameAnalytics: Level Win -> Level : 101");
+    EXPECT_EQ(std::vector(sent.end() - 5, sent.end()),
+              (std::vector<std::string>{
+                  "Coinvale: GameAnalytics: Scene Started -> Scene Name : LevelSelection",
+                  "Coinvale: GameAnalytics: Scene Started -> Scene Name : GamePlay | Level : 2",
+                  "Coinvale: GameAnalytics: Level Fail -> Level : 2",
+                  "Coinvale: GameAnalytics: Level Win -> Level : 2",
+                  "Coinvale: GameAnalytics: Level Fail -> Level : 3"}));
 }

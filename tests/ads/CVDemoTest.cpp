@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AdsFixture.h"
+#include "FakeHouseAds.h"
 #include "ads/CVDemo.h"
 #include "ads/ICrossPromo.h"
 #include "platform/object/GameObject.h"
@@ -12,32 +13,13 @@
 #include "platform/ui/UiSystem.h"
 
 using namespace VantrelInteractive::Coinvale;
+using ads_testing::FakeHouseAds;
 using platform::GameObject;
 using platform::sdk::AdKind;
 using VantrelInteractive::Shared::AdTypes;
 using VantrelInteractive::Shared::PlacementNames;
 
 namespace {
-
-/// The house-ad client as the mediation sees it, with a fetch a test completes and the calls it got.
-class FakeHouseAds final : public ICrossPromo {
-public:
-    void VantrelAdsInit() override {}
-    bool FetchCompleted() const override { return fetched; }
-    const std::string& FetchProblem() const override { return problem; }
-    void ShowIcon() override { calls.push_back("ShowIcon"); }
-    void ShowBanner() override { calls.push_back("ShowBanner"); }
-    void ShowInterstitial() override { calls.push_back("ShowInterstitial"); }
-    void ShowVideo() override { calls.push_back("ShowVideo"); }
-    void ShowNativeAd() override { calls.push_back("ShowNativeAd"); }
-    void ShowVideoWithPosition(float, float) override {}
-    void ShowNativeAdWithPosition(float, float) override {}
-    void DestroyAd(AdTypes adtype) override { calls.push_back("DestroyAd " + platform::EnumName(adtype)); }
-
-    bool fetched = false;
-    std::string problem;
-    std::vector<std::string> calls;
-};
 
 /// The demo's component over the shipped templates, with a column for its sections on a canvas.
 class CVDemoTest : public ads_testing::AdsFixture {

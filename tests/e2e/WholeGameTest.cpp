@@ -54,6 +54,8 @@ struct RunCase {
     std::vector<std::string> logged;
     std::vector<std::string> notLogged;
     std::vector<Milestone> milestones = {};
+    /// The player's taps, for the runs that do not play the whole-game script.
+    const char* input = "";
 };
 
 std::ostream& operator<<(std::ostream& out, const RunCase& c) {
@@ -115,6 +117,15 @@ protected:
         return Run(frames);
     }
 
+    /// Runs the game from the splash screen for this many frames, the player tapping as the case's
+    /// input says; the scenes it went through.
+    std::vector<std::string> RunWithCaseInput(std::uint64_t frames) {
+        auto parsed = InputScript::Parse(GetParam().input);
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        if (parsed.script) engine().Service<InputSystem>().Play(std::move(*parsed.script));
+        return Run(frames);
+    }
+
     /// Runs the game from the splash screen for this many frames; the scenes it went through.
     std::vector<std::string> Run(std::uint64_t frames) {
         engine().LoadSceneNow(*Template::Read(assetsDir() / "Scenes/SplashScreen.json", "SplashScreen"),
@@ -168,6 +179,11 @@ protected:
         }
     }
 
+    void ExpectCaseLines() const {
+        for (const std::string& line : GetParam().logged) EXPECT_TRUE(log.Contains(line)) << line;
+        for (const std::string& line : GetParam().notLogged) EXPECT_FALSE(log.Contains(line)) << line;
+    }
+
     static float Cover() {
         FadeSystem* fader = FadeSystem::Instance();
         return fader ? fader->gameObject()->GetComponentInChildren<UiImage>()->color.a : 0.0f;
@@ -205,8 +221,7 @@ TEST_P(WholeGameTest, ThreeWinsBuyACharacterAndASurvivalRunIsRevivedOnce) {
     EXPECT_TRUE(VantrelInteractive::Tavrik::TVK_SFXController::Instance()->PlaysMusic(
         VantrelInteractive::Tavrik::SoundType::MenusMusic))
         << "back in the menus, their music plays";
-    for (const std::string& line : GetParam().logged) EXPECT_TRUE(log.Contains(line)) << line;
-    for (const std::string& line : GetParam().notLogged) EXPECT_FALSE(log.Contains(line)) << line;
+    ExpectCaseLines();
 
     const nlohmann::json saved = SavedFile();
     EXPECT_EQ(saved["Level"], 2) << "level 1 won, level 2 unlocked";
@@ -251,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Coinvale: Initializing Coinvale!", 0.0, 0.1}, {"VantrelAds [ICON] : Displayed", 0.0, 3.5}}},
         // A phone's slow network: every reply 5 s after its request. The project reply comes after the
         // splash has left, the mediation starts 5 s later with the region's reply, and the house ads
-        // show once their eight requests are in.
+        // show once their eight requests are in. The first menu is left before the start; the second,
+        // entered before it too, gets its banner when the mediation starts.
         RunCase{"UpAt5s",
                 true,
                 5000,
@@ -262,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Tavrik: Project record fetched from server", 5.0, 5.1},
                  {"Coinvale: Initializing Coinvale!", 10.0, 10.1},
                  {"Tavrik: Project ad placements fetched from server", 10.0, 10.1},
+                 {"Coinvale: (BANNER) Showing ADMOBBANNER at MainMenu", 10.0, 10.1},
                  {"VantrelAds [", 50.0, 60.0}}},
         RunCase{"Down",
                 false,
@@ -297,6 +314,49 @@ INSTANTIATE_TEST_SUITE_P(
           60.1},
          {"Coinvale: Initializing Coinvale!", 60.0, 60.1},
          {"fetchcpproject.php failed: Operation timed out after 30000 milliseconds", 90.0, 90.1}}}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+class FirstMenuTest : public WholeGameTest {};
+
+// On a phone's slow network the player meets the first main menu before the mediation has started
+// (10 s in): what the menu asked for meanwhile shows once the mediation can show it, the banner when
+// it starts and the house cards when their eight requests are in (50 s), if the player is still on
+// that menu, and never on a screen left before. A full-screen ad asked for too early never comes late.
+// Every visit reaches analytics all the same, in order.
+TEST_P(FirstMenuTest, WhatAScreenAskedForBeforeTheStartShowsOnceItCanWhileTheScreenShows) {
+    const std::vector<std::string> visits = RunWithCaseInput(65 * 60);
+    ExpectMilestones();
+    ExpectCaseLines();
+    std::vector<std::string> reported{"SplashScreen"};
+    for (const auto& line : log.Lines()) {
+        const std::string_view started = "GameAnalytics: Scene Started -> Scene Name : ";
+        if (const auto at = line.text.find(started); at != std::string::npos)
+            reported.push_back(line.text.substr(at + started.size()));
+    }
+    EXPECT_EQ(reported, visits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, FirstMenuTest,
+    testing::Values(RunCase{"StaysOnTheMenuAt5s",
+                            true,
+                            5000,
+                            {},
+                            {"(INTERSTITIAL) Showing"},
+                            {{"Tavrik: Show Banner Called ----------> Placement Name : MainMenu", 10.0, 10.1},
+                             {"Coinvale: (BANNER) Showing ADMOBBANNER at MainMenu", 10.0, 10.1},
+                             {"Scene Started -> Scene Name : MainMenu", 10.0, 10.1},
+                             {"VantrelAds [ICON] : Displayed", 50.0, 50.1},
+                             {"VantrelAds [VIDEO] : Displayed", 50.0, 50.1}}},
+                    // PLAY before the start: the level selection asks for its interstitial too early.
+                    RunCase{"LeavesTheMenuBeforeTheStartAt5s",
+                            true,
+                            5000,
+                            {},
+                            {"Show Banner Called", "Show Icon Called", "Show VideoAd Called", "VantrelAds [",
+                             "(INTERSTITIAL) Showing"},
+                            {{"Scene Started -> Scene Name : LevelSelection", 10.0, 10.1}},
+                            "280 tap 640 414\n"}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

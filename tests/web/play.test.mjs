@@ -102,6 +102,22 @@ for (const [orientation, size] of [["upright", UPRIGHT], ["sideways", SIDEWAYS]]
   });
 }
 
+describe("a phone on a slow network (every reply 1.5 s late)", () => {
+  test("still syncs at the splash and reaches the main menu", async () => {
+    const browser = await launchBrowser();
+    try {
+      const phone = await Phone.open(browser, process.env.RICOCHET_WEB_SLOW_URL, UPRIGHT);
+      await phone.waitForLine("Project network data fetched from server");
+      const log = await phone.log();
+      assert.ok(!log.some((l) => /Web request .* failed/.test(l)), log.filter((l) => l.includes("failed")).join("\n"));
+      assert.deepEqual(await phone.scenes(), ["SplashScreen", "MainMenu"]);
+      assert.deepEqual(phone.errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
+});
+
 describe("a page whose game cannot load", () => {
   test("says so on the page", async () => {
     const browser = await launchBrowser();

@@ -17,6 +17,7 @@ const MixerLibrary* MixerLibrary::Load(std::string& error) {
 std::unique_ptr<MixerLibrary> MixerLibrary::Open(std::string& error) {
     std::unique_ptr<MixerLibrary> mixer(new MixerLibrary);
 #if defined(__EMSCRIPTEN__)
+    (void)error;  // linked in: nothing to fail
 #define RICOCHET_MIXER_LINKED(name) mixer->name = &::name;
     RICOCHET_MIXER_FUNCTIONS(RICOCHET_MIXER_LINKED)
 #undef RICOCHET_MIXER_LINKED
