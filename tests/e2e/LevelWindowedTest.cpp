@@ -10,11 +10,14 @@
 #include "LevelBot.h"
 #include "LevelFixture.h"
 #include "WindowedRun.h"
+#include "gameplay/shooter/AICharacterControl.h"
 #include "gameplay/shooter/LaserControl.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/RectTransform.h"
 
 namespace e2e {
 namespace {
@@ -151,6 +154,42 @@ TEST_F(LevelWindowedTest, TheTutorialsFirstCardShowsOverItsBackdropWithTheTurnPa
     EXPECT_GT(Share(image, Card), 0.1f) << "the card";
     EXPECT_LT(Share(image, Floor), 0.05f) << "the floor darkened behind the backdrop";
 }
+
+class TutorialCardsWindowedTest : public LevelWindowedTest, public testing::WithParamInterface<bool> {};
+
+// The cards explain what the player and the enemy do: neither may stand under one, upright or sideways.
+TEST_P(TutorialCardsWindowedTest, EveryCardStandsClearOfBothCharacters) {
+    options.portrait = GetParam();
+    if (!Open()) GTEST_SKIP() << "no offscreen GL window here: " << SDL_GetError();
+    Build(11);
+    Step();
+    const auto* enemy = Object::FindObjectOfType<Ricochet::AICharacterControl>();
+    ASSERT_NE(enemy, nullptr);
+    const GameObject* tutorial = GameObject::Find("Tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    const float height = static_cast<float>(engine().settings().screenHeight);
+    for (const std::string name : {"Tutorial Move Card", "Tutorial Aim Card", "Tutorial Fire Card"}) {
+        SCOPED_TRACE(name);
+        const Transform* card = tutorial->transform().Find("Tutorial Panel/" + name);
+        ASSERT_NE(card, nullptr);
+        const Rect rect = RectTransform::ScreenRectOf(*card->gameObject());  // from the top left
+        for (const Transform* character : {&control->transform(), &enemy->transform()}) {
+            for (const float lift : {0.0f, 1.0f, 2.0f}) {  // feet, middle, head
+                const glm::vec3 at =
+                    Camera::main()->WorldToScreenPoint(character->position() + glm::vec3(0.0f, lift, 0.0f));
+                const float y = height - at.y;
+                EXPECT_FALSE(at.x >= rect.x && at.x <= rect.x + rect.width && y >= rect.y &&
+                             y <= rect.y + rect.height)
+                    << character->gameObject()->name() << " at " << at.x << ", " << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, TutorialCardsWindowedTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Upright") : std::string("Sideways");
+                         });
 
 }  // namespace
 }  // namespace e2e

@@ -2,15 +2,18 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "LevelBot.h"
 #include "LevelFixture.h"
 #include "core/GameManager.h"
+#include "gameplay/shooter/AICharacterControl.h"
 #include "platform/input/InputSystem.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace e2e {
 namespace {
@@ -110,12 +113,104 @@ TEST_F(TutorialLevelTest, ItsCardsComeOneAtATimeEachAfterItsActionAndLeadToTheKi
     StepSeconds(2.0);
     EXPECT_TRUE(controller->Interface.RewardsPanel->activeInHierarchy()) << "its welcome fills the panel";
     EXPECT_EQ(controller->Interface.RewardsText.at(0)->text, "10");
+    EXPECT_EQ(GameObject::Find("Level Complete Card Body")->GetComponent<Text>()->text,
+              "Well shot! You are ready for the real levels.")
+        << "no next level to send the player on to";
     EXPECT_FALSE(log.Contains("Show Advertisement Called")) << "no ad after the tutorial";
 
     // The tutorial was opened from the main menu: Next goes back there, without the loading screen.
     Press(*GameObject::Find("Complete Next"));
     StepSeconds(0.5);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+}
+
+// A player who dismisses the Walk card without walking and goes on to aim is never held back: the card
+// already done is skipped, doing the shown card's action dismisses it, and the kill always ends it.
+TEST_F(TutorialLevelTest, APlayerWhoSkipsAheadIsNeverStuck) {
+    GameObject& walkCard = Part("Tutorial Move Card");
+    for (int frame = 0; frame < 240 && !walkCard.activeInHierarchy(); ++frame) Step();
+    ASSERT_TRUE(walkCard.activeInHierarchy());
+    Press(Part("Tutorial Move Card/Tutorial Move Card OK"));
+    StepSeconds(1.0);
+    Press(*GameObject::Find("Player 1 Aim"));
+
+    GameObject& fireCard = Part("Tutorial Fire Card");
+    bool aimCardShown = false;
+    for (int frame = 0; frame < 240 && !fireCard.activeInHierarchy(); ++frame) {
+        Step();
+        aimCardShown = aimCardShown || Part("Tutorial Aim Card").activeInHierarchy();
+    }
+    ASSERT_TRUE(fireCard.activeInHierarchy()) << "raising the gun moves on past the walk";
+    EXPECT_FALSE(aimCardShown) << "the gun is up already: no card asks for it again";
+    Press(*GameObject::Find("Player 1 Fire"));
+    EXPECT_FALSE(fireCard.activeInHierarchy()) << "firing while the card shows dismisses it";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    StepSeconds(3.0 + controller->GameWinDelay);
+    EXPECT_FALSE(tutorial->activeInHierarchy());
+    EXPECT_EQ(GameManager::Instance().Objectives, 0) << "the enemy straight ahead is down: the level is won";
+    EXPECT_TRUE(controller->Interface.LevelComplete->activeInHierarchy());
+}
+
+// The kill ends the tutorial even when it comes before the cards do, the cards skipped unseen.
+TEST_F(TutorialLevelTest, TheKillEndsItWhateverCardWasSkipped) {
+    GameObject& walkCard = Part("Tutorial Move Card");
+    for (int frame = 0; frame < 240 && !walkCard.activeInHierarchy(); ++frame) Step();
+    Press(Part("Tutorial Move Card/Tutorial Move Card OK"));
+    StepSeconds(1.0);
+    Press(*GameObject::Find("Player 1 Aim"));
+    Press(*GameObject::Find("Player 1 Fire"));
+    for (int frame = 0; frame < 600 && GameManager::Instance().Objectives != 0; ++frame) {
+        Step();
+        ASSERT_FALSE(Part("").activeInHierarchy()) << "no card stops the shot on its way";
+    }
+    EXPECT_EQ(GameManager::Instance().Objectives, 0);
+    StepSeconds(1.0 + controller->GameWinDelay);
+    EXPECT_TRUE(controller->Interface.LevelComplete->activeInHierarchy());
+    EXPECT_FALSE(tutorial->activeInHierarchy());
+}
+
+// The tutorial's room is safe: a player who walks right up to its enemy and stands there is not shot.
+TEST_F(TutorialLevelTest, ItsEnemyNeverHarmsAPlayerWhoWalksUpToIt) {
+    GameObject& walkCard = Part("Tutorial Move Card");
+    for (int frame = 0; frame < 240 && !walkCard.activeInHierarchy(); ++frame) Step();
+    Press(Part("Tutorial Move Card/Tutorial Move Card OK"));
+    const auto* enemy = Object::FindObjectOfType<Ricochet::AICharacterControl>();
+    ASSERT_NE(enemy, nullptr);
+    const glm::vec3 target = enemy->transform().position();
+    const glm::vec3 beside = target + 1.5f * glm::normalize(control->transform().position() - target);
+    TapGround(beside);
+    TapGround(beside);
+    GameObject& aimCard = Part("Tutorial Aim Card");
+    for (int frame = 0; frame < 600 && !aimCard.activeInHierarchy(); ++frame) Step();
+    ASSERT_TRUE(aimCard.activeInHierarchy()) << "the walk is done";
+    Press(Part("Tutorial Aim Card/Tutorial Aim Card OK"));
+    StepSeconds(6.0);  // no card comes before the gun is raised: the game runs
+    EXPECT_LT(glm::distance(control->transform().position(), enemy->transform().position()),
+              enemy->ToclosedToPlayerValue)
+        << "within shooting range";
+    EXPECT_FLOAT_EQ(controller->Interface.PlayerHealth->fillAmount, 1.0f);
+    EXPECT_NE(GameManager::Instance().CurrentGameState, VantrelInteractive::Tavrik::GameState::GameLoose);
+}
+
+// Doing what a card asks while it shows counts as its button: the lifted AIM raises the gun and goes on.
+TEST_F(TutorialLevelTest, RaisingTheGunWhileTheAimCardShowsDismissesIt) {
+    GameObject& walkCard = Part("Tutorial Move Card");
+    for (int frame = 0; frame < 240 && !walkCard.activeInHierarchy(); ++frame) Step();
+    Press(Part("Tutorial Move Card/Tutorial Move Card OK"));
+    const glm::vec3 spawn = control->transform().position();
+    TapGround(spawn + glm::vec3(3.0f, 0.0f, 0.0f));
+    TapGround(spawn + glm::vec3(3.0f, 0.0f, 0.0f));
+    GameObject& aimCard = Part("Tutorial Aim Card");
+    for (int frame = 0; frame < 600 && !aimCard.activeInHierarchy(); ++frame) Step();
+    ASSERT_TRUE(aimCard.activeInHierarchy());
+    Press(*GameObject::Find("Player 1 Aim"));
+    EXPECT_TRUE(control->canShoot);
+    EXPECT_FALSE(aimCard.activeInHierarchy());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    GameObject& fireCard = Part("Tutorial Fire Card");
+    for (int frame = 0; frame < 240 && !fireCard.activeInHierarchy(); ++frame) Step();
+    EXPECT_TRUE(fireCard.activeInHierarchy()) << "the next card follows";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/object/GameObject.h"
@@ -21,6 +22,13 @@ struct GamePlayUI {
     platform::Ref<platform::GameObject> RewardedVidoePanel;
     /// Shown instead of `LevelComplete` after the last playable level and at the end of a survival run.
     platform::Ref<platform::GameObject> GameComplete;
+    /// `GameComplete`'s title and band: the same panel ends a survival run survived (`SurvivedTitle`)
+    /// and a run shot down (`ShotDownTitle` over a band of `ShotDownColor`).
+    platform::Ref<platform::Text> GameCompleteTitle;
+    platform::Ref<platform::UiImage> GameCompleteBand;
+    std::string SurvivedTitle;
+    std::string ShotDownTitle;
+    platform::Color ShotDownColor{};
     platform::Ref<platform::GameObject> RewardsPanel;
     /// One per entry of a level's `LevelRewards`, in the same order.
     std::vector<platform::Ref<platform::Text>> RewardsText;
@@ -49,6 +57,11 @@ struct GamePlayUI {
         v("LevelFailed", LevelFailed);
         v("RewardedVidoePanel", RewardedVidoePanel);
         v("GameComplete", GameComplete);
+        v("GameCompleteTitle", GameCompleteTitle);
+        v("GameCompleteBand", GameCompleteBand);
+        v("SurvivedTitle", SurvivedTitle);
+        v("ShotDownTitle", ShotDownTitle);
+        v("ShotDownColor", ShotDownColor);
         v("RewardsPanel", RewardsPanel);
         v("RewardsText", RewardsText);
         v("ReasonPanel", ReasonPanel);

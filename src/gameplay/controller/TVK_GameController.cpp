@@ -282,7 +282,6 @@ void TVK_GameController::ShowTimerText() {
 }
 
 void TVK_GameController::SurvivalStart() {
-    EnableReason = false;
     // The run's objective shows as a level's does: a kill counter under no objective reads as a level
     // to clear, where the clock is what counts.
     if (Interface.ObjectiveText && !SurvivalLevel.Objectives.empty())

@@ -98,7 +98,7 @@ public:
     float timer = 0.0f;
     std::int32_t Rewardamount = 0;
     std::int32_t reward = 0;
-    /// Share of the level time left at the win, in percent.
+    /// Share of the level time left at the win, in percent; in survival the share of enemies defeated.
     float TimePerct = 0.0f;
 
     template <class V>
@@ -170,7 +170,7 @@ public:
     void ShowTimeLeft();
     void GiveRewards();
     /// The amount of the level's reward entry `index` for the time left: the last band holding the
-    /// share of time left; 0 when no band holds it.
+    /// share of time left (in survival, of the enemies defeated); 0 when no band holds it.
     std::int32_t CalculateRewardAmount(std::int32_t index);
     void SaveRewards(CurrencyTypes RewardType, std::int32_t rewardAmount);
     /// Raises the saved level after a win of the highest level reached, and saves the progress.
@@ -243,6 +243,8 @@ private:
     LevelData& PlayingLevel();
 
     Outcome outcome_ = Outcome::Playing;
+    /// The reason of a loss whose panel is still to come.
+    std::optional<std::int32_t> lossReason_;
     platform::Coroutine endRoutine_;
     platform::Color timerColor_;
 };

@@ -93,7 +93,8 @@ void TVK_GameController::CheckLevelStatus(std::int32_t ReasonIndex) {
     SoundType cue = SoundType::LevelComplete;
     if (game.CurrentGameState == GameState::GameLoose) {
         outcome_ = Outcome::Lost;
-        if (EnableReason) SetGameOverReason(ShownReason(ReasonIndex));
+        // Read now, while the clock and the health bar still say what ended the level; shown with its panel.
+        if (EnableReason) lossReason_ = ShownReason(ReasonIndex);
         cue = SoundType::LevelFailed;
     } else {
         if (game.Objectives != 0) {
@@ -161,6 +162,8 @@ platform::Routine TVK_GameController::LevelStatusVerified() {
 
 platform::Routine TVK_GameController::ShowLossPanel() {
     co_await WaitForSeconds{GameLooseDelay};
+    if (lossReason_) SetGameOverReason(*lossReason_);
+    lossReason_.reset();
     const bool revivable = IsReviveVideoAvailable();
     revivetimer = revivable;
     SetActive(Interface.RewardedVidoePanel, revivable);
@@ -202,6 +205,9 @@ platform::Routine TVK_GameController::ShowModeEnd(bool lost) {
         SetActive(Interface.RewardsPanel, CurrentLevelData().EnableRewards && !lost);
         co_await WaitForSeconds{0.5f};
     } else if (mode == GameMode::SurvivalMode) {
+        if (Interface.GameCompleteTitle)
+            Interface.GameCompleteTitle->text = lost ? Interface.ShotDownTitle : Interface.SurvivedTitle;
+        if (lost && Interface.GameCompleteBand) Interface.GameCompleteBand->color = Interface.ShotDownColor;
         SetActive(Interface.GameComplete, true);
         SetActive(Interface.LevelComplete, false);
         co_await WaitForSeconds{1.0f};
@@ -249,6 +255,13 @@ std::int32_t TVK_GameController::CalculateRewardAmount(std::int32_t index) {
     const LevelData& level = PlayingLevel();
     const std::int32_t fullTime = level.FullTime();
     TimePerct = fullTime == 0 ? 0.0f : 100.0f * static_cast<float>(LevelTime) / static_cast<float>(fullTime);
+    // A survival run is won only when its clock has run out, so the time left would always pay the
+    // lowest band: its bands go by the share of the arena's enemies defeated instead.
+    const bool survival = GameManager::Instance().CurrentGameMode == GameMode::SurvivalMode;
+    if (survival)
+        TimePerct = level.LevelsEnemies == 0 ? 100.0f
+                                             : 100.0f * static_cast<float>(numberOfEnemies) /
+                                                   static_cast<float>(level.LevelsEnemies);
     // Time added during the level can leave more than the level's full time: that is all of it still.
     const auto percent = std::min(static_cast<std::int32_t>(TimePerct), 100);
     // An entry with no band holding the share pays nothing, not the amount of the entry before it.

@@ -54,7 +54,9 @@ void AICharacterControl::Start() {
 void AICharacterControl::Update() {
     if (!playerTranform || !agent || gameObject()->CompareTag("Untagged")) return;
     const float distance = glm::distance(transform().position(), playerTranform->position());
-    if (distance < ToclosedToPlayerValue && gameObject()->activeInHierarchy()) {
+    if (Harmless) {
+        Patrol();
+    } else if (distance < ToclosedToPlayerValue && gameObject()->activeInHierarchy()) {
         Attack();
     } else if (distance < ClosedToPlayerValue) {
         Chase();

@@ -55,6 +55,8 @@ public:
     float ToclosedToPlayerValue = 4.0f;
     float ClosedToPlayerValue = 5.0f;
     float AwayFromPlayerValue = 6.0f;
+    /// A target of a safe room: it keeps its patrol, whoever comes near.
+    bool Harmless = false;
     platform::Ref<LaserControl> playerlaser;
 
     template <class V>
@@ -67,6 +69,7 @@ public:
         v("ToclosedToPlayerValue", ToclosedToPlayerValue);
         v("ClosedToPlayerValue", ClosedToPlayerValue);
         v("AwayFromPlayerValue", AwayFromPlayerValue);
+        v("Harmless", Harmless);
     }
 
     void Start() override;

@@ -1,5 +1,7 @@
 #include "gameplay/shooter/GameTutorial.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "core/GameManager.h"
@@ -52,8 +54,25 @@ platform::Routine GameTutorial::AfterBrief() {
     QueueInstruction();
 }
 
+// The tutorial teaches the kill: once the enemy is down there is nothing left to show, whatever card the
+// player skipped on the way.
+void GameTutorial::Update() {
+    if (finished_) return;
+    // A shot's window closes long before its enemy falls: the shot counts from its first frame on.
+    const CharacterController* player = Player();
+    fired_ = fired_ || (player != nullptr && player->lasercontroller && player->lasercontroller->fire);
+    const TVK_GameController* level = TVK_GameController::Instance();
+    if (level != nullptr && level->numberOfEnemies > 0) {
+        StopAllCoroutines();
+        Finish();
+    } else if (showing_ && !actedWhenShown_ && ActedOn(shownFrom_)) {
+        QueueInstruction();
+    }
+}
+
 void GameTutorial::Initialize() {
     if (TutorialPanel) TutorialPanel->SetActive(false);
+    if (CompleteText && !CompleteLine.empty()) CompleteText->text = CompleteLine;
     Delay = platform::WaitForSeconds{InstructionDelay};
     for (Tutorial& card : Instructions) {
         if (card.Instruction) {
@@ -66,6 +85,8 @@ void GameTutorial::Initialize() {
 }
 
 void GameTutorial::QueueInstruction() {
+    if (finished_) return;
+    showing_ = false;
     platform::Time::SetTimeScale(TVKSettings::GetDefaultTimeScale());
     ResetParents();
     if (TutorialPanel) TutorialPanel->SetActive(false);
@@ -73,27 +94,59 @@ void GameTutorial::QueueInstruction() {
 }
 
 platform::Routine GameTutorial::AfterAction() {
-    const TutorialAction action = PendingAction();
     const glm::vec3 from = PlayerPosition();
-    if (action != TutorialAction::None)
-        co_await platform::WaitUntil{[action, from] { return Done(action, from); }};
-    if (count != static_cast<std::int32_t>(Instructions.size())) {
-        ++count;
-        co_await ShowNextInstruction();
-    } else {
-        GameManager::Instance().ObjectiveComplete();
+    // A named wait: GCC 12 destroys a temporary one twice here.
+    const platform::WaitUntil acted{[this, from] { return ActedOn(from); }};
+    co_await acted;
+    if (!NextCard(from)) {
+        Finish();
+        co_return;
     }
+    co_await Delay;
+    // An action done during the delay counts as well.
+    if (AlreadyDone(count, from) && !NextCard(from)) {
+        Finish();
+        co_return;
+    }
+    ShowNextInstruction();
 }
 
-TutorialAction GameTutorial::PendingAction() const {
-    for (const Tutorial& card : Instructions) {
-        if (card.QueueID == count) return card.WaitFor;
+// A card whose action the player has done already would only stop the game to ask for it again.
+bool GameTutorial::NextCard(glm::vec3 from) {
+    while (count != static_cast<std::int32_t>(Instructions.size())) {
+        ++count;
+        if (!AlreadyDone(count, from)) return true;
     }
-    return TutorialAction::None;
+    return false;
+}
+
+bool GameTutorial::AlreadyDone(std::int32_t queueId, glm::vec3 from) const {
+    return std::ranges::any_of(Instructions, [&](const Tutorial& card) {
+        return card.QueueID == queueId && card.WaitFor != TutorialAction::None && Done(card.WaitFor, from);
+    });
+}
+
+bool GameTutorial::ActedOn(glm::vec3 from) const {
+    bool asked = false;
+    for (const Tutorial& card : Instructions) {
+        if (card.QueueID < count || card.WaitFor == TutorialAction::None) continue;
+        if (Done(card.WaitFor, from)) return true;
+        asked = asked || card.QueueID == count;
+    }
+    return !asked;
+}
+
+void GameTutorial::Finish() {
+    finished_ = true;
+    showing_ = false;
+    platform::Time::SetTimeScale(TVKSettings::GetDefaultTimeScale());
+    ResetParents();
+    if (TutorialPanel) TutorialPanel->SetActive(false);
+    GameManager::Instance().ObjectiveComplete();
 }
 
 // A gun raised or a shot fired while the card still showed counts too: the card lifts the very control.
-bool GameTutorial::Done(TutorialAction action, glm::vec3 from) {
+bool GameTutorial::Done(TutorialAction action, glm::vec3 from) const {
     const CharacterController* player = Player();
     if (player == nullptr) return true;
     switch (action) {
@@ -106,7 +159,7 @@ bool GameTutorial::Done(TutorialAction action, glm::vec3 from) {
         case TutorialAction::Aim:
             return player->canShoot;
         case TutorialAction::Fire:
-            return player->lasercontroller && player->lasercontroller->fire;
+            return fired_ || (player->lasercontroller && player->lasercontroller->fire);
         case TutorialAction::None:
             break;
     }
@@ -118,8 +171,7 @@ void GameTutorial::SpecifyIndex() {
         Instructions[i].QueueID = static_cast<std::int32_t>(i) + 1;
 }
 
-platform::Routine GameTutorial::ShowNextInstruction() {
-    co_await Delay;
+void GameTutorial::ShowNextInstruction() {
     if (TutorialPanel) TutorialPanel->SetActive(true);
     platform::Time::SetTimeScale(TimeScale);
     for (Tutorial& card : Instructions) {
@@ -128,6 +180,9 @@ platform::Routine GameTutorial::ShowNextInstruction() {
         if (shown && card.TargetObject && TutorialPanel)
             card.TargetObject->SetParent(&TutorialPanel->transform());
     }
+    shownFrom_ = PlayerPosition();
+    actedWhenShown_ = ActedOn(shownFrom_);
+    showing_ = true;
 }
 
 void GameTutorial::ResetParents() {

@@ -62,6 +62,8 @@ struct LevelMap {
     std::vector<Band> rewards;
     std::vector<Patrol> patrols;
     float facing = 0.0f;  ///< degrees from north (+z), clockwise seen from above
+    /// A safe room: its enemies are targets that never chase or shoot.
+    bool safe = false;
     std::vector<std::string> rows;
 
     int width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }

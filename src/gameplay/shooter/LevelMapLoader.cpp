@@ -66,7 +66,11 @@ void LevelMapLoader::Load(const std::string& path, LevelData& record, float x) {
     }
     const LevelBuilder::Built built = LevelBuilder::Build(*map, map->name, {x, 0.0f, 0.0f}, EnemyTemplate);
     Record(record, *map, built);
-    for (GameObject* enemy : built.enemies) brains_.emplace_back(enemy->GetComponent<AICharacterControl>());
+    for (GameObject* enemy : built.enemies) {
+        auto* brain = enemy->GetComponent<AICharacterControl>();
+        if (brain != nullptr) brain->Harmless = map->safe;
+        brains_.emplace_back(brain);
+    }
 }
 
 // The controller has placed the chosen character by now; the enemies' first frames come after this one.

@@ -60,6 +60,7 @@ private:
     Outcome Reward(std::string_view value, LevelMap& map) const;
     Outcome Patrol(std::string_view value, LevelMap& map);
     Outcome Facing(std::string_view value, LevelMap& map) const;
+    Outcome Safe(std::string_view value, LevelMap& map) const;
     Outcome Grid(LevelMap& map);
     Outcome GridRow(std::string_view row, int width, LevelMap& map) const;
     Outcome Check(const LevelMap& map) const;
@@ -124,8 +125,9 @@ Outcome Reader::Header(std::string_view key, std::string_view value, LevelMap& m
     if (key == "reward") return Reward(value, map);
     if (key == "patrol") return Patrol(value, map);
     if (key == "facing") return Facing(value, map);
+    if (key == "safe") return Safe(value, map);
     return At(key, "unknown key '" + std::string(key) +
-                       "' (name, brief, objective, time, reward, patrol, facing or map)");
+                       "' (name, brief, objective, time, reward, patrol, facing, safe or map)");
 }
 
 Outcome Reader::Time(std::string_view value, LevelMap& map) const {
@@ -179,6 +181,12 @@ Outcome Reader::Facing(std::string_view value, LevelMap& map) const {
     const auto found = kFacings.find(value);
     if (found == kFacings.end()) return At(value, "facing is north, east, south or west");
     map.facing = found->second;
+    return std::nullopt;
+}
+
+Outcome Reader::Safe(std::string_view value, LevelMap& map) const {
+    if (value != "yes" && value != "no") return At(value, "safe is yes or no");
+    map.safe = value == "yes";
     return std::nullopt;
 }
 

@@ -43,6 +43,8 @@ void AddInterface(json& objects) {
     objects.push_back(TextEntry("CurrentEnemies", ""));
     objects.push_back(TextEntry("TotalEnemies", ""));
     objects.push_back(TextEntry("ReasonText", "ReasonPanel"));
+    objects.push_back(TextEntry("GameCompleteTitle", "GameComplete"));
+    objects.push_back(ImageEntry("GameCompleteBand", "GameComplete"));
     objects.push_back(TextEntry("Reward0", "RewardsPanel"));
     objects.push_back(TextEntry("Reward1", "RewardsPanel"));
     objects.push_back(ImageEntry("ReasonIcon", "ReasonPanel"));
@@ -53,11 +55,16 @@ void AddInterface(json& objects) {
 json InterfaceFields() {
     json ui;
     for (const char* name :
-         {"PauseScreen", "LevelBrief", "SettingsScreen", "LevelComplete", "LevelFailed", "RewardedVidoePanel",
-          "GameComplete", "RewardsPanel", "ReasonPanel", "ReasonIcon", "ReasonText", "GameTimer", "TimerText",
-          "BriefingText", "ObjectiveText", "CurrentEnemies", "TotalEnemies", "BloodImage", "PlayerHealth"}) {
+         {"PauseScreen",        "LevelBrief",   "SettingsScreen", "LevelComplete", "LevelFailed",
+          "RewardedVidoePanel", "GameComplete", "RewardsPanel",   "ReasonPanel",   "ReasonIcon",
+          "ReasonText",         "GameTimer",    "TimerText",      "BriefingText",  "ObjectiveText",
+          "CurrentEnemies",     "TotalEnemies", "BloodImage",     "PlayerHealth",  "GameCompleteTitle",
+          "GameCompleteBand"}) {
         ui[name] = name;
     }
+    ui["SurvivedTitle"] = "You survived!";
+    ui["ShotDownTitle"] = "Shot down";
+    ui["ShotDownColor"] = "#E63946";
     ui["RewardsText"] = {"Reward0", "Reward1"};
     return ui;
 }

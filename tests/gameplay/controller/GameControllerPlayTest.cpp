@@ -197,6 +197,7 @@ TEST_F(GameControllerPlayTest, TimeRunningOutInSurvivalIsTheWin) {
     StepSeconds(1.1);
     EXPECT_TRUE(Active("GameComplete"));
     EXPECT_FALSE(Active("LevelComplete"));
+    EXPECT_EQ(TextOf("GameCompleteTitle"), "You survived!");
 }
 
 TEST_F(GameControllerPlayTest, ASurvivalRunCountsPaysAndSavesAsTheSurvivalLevelNotTheSelectedOne) {
@@ -215,12 +216,38 @@ TEST_F(GameControllerPlayTest, ASurvivalRunCountsPaysAndSavesAsTheSurvivalLevelN
     EXPECT_EQ(game().Objectives, 1) << "one of the survival level's three guards completes nothing";
     Defeat(2);
     EXPECT_EQ(game().Objectives, 0);
-    EXPECT_EQ(SaveData::Instance()->Coins, 70) << "paid by the survival level's bands, with most time left";
+    EXPECT_EQ(SaveData::Instance()->Coins, 70) << "paid by the survival level's bands, every guard defeated";
     EXPECT_EQ(SaveData::Instance()->Level, 1) << "a survival run unlocks no level";
     EXPECT_EQ(SavedFile()["Coins"], 70) << "its coins are saved all the same";
 }
 
+// A run is won only when its clock has run out: paid by the time left, it could only ever earn the lowest
+// band. It pays by the share of its guards defeated.
+TEST_F(GameControllerPlayTest, ASurvivalRunSurvivedPaysByTheGuardsDefeated) {
+    const struct {
+        int defeated;  // of 3
+        int paid;
+    } cases[] = {{0, 50}, {2, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.defeated);
+        game().SessionStartScene = Scenes::MainMenu;
+        game().CurrentGameMode = GameMode::SurvivalMode;
+        survival = Level(3, 0, 3);
+        survival["EnableRewards"] = true;
+        survival["LevelRewards"] =
+            json::array({Reward("Coins", {{0, 39, 50}, {40, 69, 100}, {70, 100, 150}})});
+        StartScene();
+        Step();
+        const int before = SaveData::Instance()->Coins;
+        Defeat(c.defeated);
+        StepSeconds(3.1);
+        ASSERT_NE(game().CurrentGameState, GameState::GameLoose);
+        EXPECT_EQ(SaveData::Instance()->Coins - before, c.paid);
+    }
+}
+
 TEST_F(GameControllerPlayTest, ASurvivalLossAlsoEndsOnGameComplete) {
+    controller["EnableReason"] = true;
     game().SessionStartScene = Scenes::MainMenu;
     game().CurrentGameMode = GameMode::SurvivalMode;
     survival["EnableRewards"] = true;
@@ -234,6 +261,8 @@ TEST_F(GameControllerPlayTest, ASurvivalLossAlsoEndsOnGameComplete) {
     }
     EXPECT_TRUE(Active("GameComplete"))
         << "a survival run ends on the game-complete panel whatever its outcome";
+    EXPECT_EQ(TextOf("GameCompleteTitle"), "Shot down") << "it says how the run ended";
+    EXPECT_TRUE(Active("ReasonPanel")) << "and why, where a paid run shows its coins";
     StepSeconds(2.0);
     EXPECT_FALSE(Active("RewardsPanel")) << "a lost run paid nothing";
 }
@@ -261,6 +290,7 @@ TEST_F(GameControllerPlayTest, TheReasonPanelSaysWhetherTimeOrHealthEndedTheLeve
         StepSeconds(c.playFor);
         if (c.reported >= 0) game().GameLoose(c.reported);
         ASSERT_EQ(game().CurrentGameState, GameState::GameLoose);
+        Step();
         EXPECT_EQ(TextOf("ReasonText"), c.shown);
     }
 }
@@ -383,9 +413,9 @@ TEST_F(GameControllerPlayTest, AMissingReasonIsReportedAndTheLossGoesOn) {
     Step();
     log.ExpectError("Game over reason for index 4 does not exist !");
     game().GameLoose(4);
+    Step();
     EXPECT_TRUE(log.Contains("Game over reason for index 4 does not exist !", platform::LogLevel::Error));
     EXPECT_FALSE(Active("ReasonPanel"));
-    Step();
     EXPECT_TRUE(Active("LevelFailed"));
 }
 

@@ -128,7 +128,7 @@ TEST_F(GameControllerStartTest, WithTheBriefTheLevelWaitsPausedUntilItIsClosed) 
     EXPECT_EQ(game().CurrentGameState, GameState::GameResumed);
 }
 
-TEST_F(GameControllerStartTest, SurvivalPlaysTheSurvivalLevelWithItsOwnObjectiveAndNoReasons) {
+TEST_F(GameControllerStartTest, SurvivalPlaysTheSurvivalLevelWithItsOwnObjectiveAndKeepsItsReasons) {
     game().SessionStartScene = Scenes::MainMenu;
     game().CurrentGameMode = GameMode::SurvivalMode;
     controller["EnableReason"] = true;
@@ -142,7 +142,7 @@ TEST_F(GameControllerStartTest, SurvivalPlaysTheSurvivalLevelWithItsOwnObjective
     EXPECT_FALSE(Active("Level1"));
     EXPECT_FALSE(Active("Level2"));
     EXPECT_TRUE(Active("Survival"));
-    EXPECT_FALSE(level.EnableReason);
+    EXPECT_TRUE(level.EnableReason) << "a run shot down says why, as a level does";
     EXPECT_EQ(level.LevelTime, 119);
     EXPECT_FLOAT_EQ(GameObject::Find("Player1")->transform().position().x, 9.0f)
         << "survival places the character at its own spawn point";

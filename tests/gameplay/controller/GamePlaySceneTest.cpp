@@ -100,11 +100,14 @@ TEST_F(GamePlaySceneTest, LevelOneIsLostWithItsReasonAndNothingSaved) {
     VantrelInteractive::Tavrik::GameManager::Instance().GameLoose(0);
     EXPECT_EQ(VantrelInteractive::Tavrik::GameManager::Instance().CurrentGameState, GameState::GameLoose);
     EXPECT_EQ(LastEffect(), "LevelFailed");
+    StepSeconds(0.5);
+    EXPECT_FALSE(Shown(level().Interface.ReasonPanel))
+        << "the reason comes with its panel, not over the arena";
+    StepSeconds(0.6);
+    EXPECT_TRUE(Shown(level().Interface.LevelFailed)) << "no rewarded video before the mediation has started";
     EXPECT_TRUE(Shown(level().Interface.ReasonPanel));
     EXPECT_EQ(level().Interface.ReasonText->text, "Shot down: out of health")
         << "reported as reason 0 with time left: the health bar ended it";
-    StepSeconds(1.1);
-    EXPECT_TRUE(Shown(level().Interface.LevelFailed)) << "no rewarded video before the mediation has started";
     EXPECT_FALSE(Shown(level().Interface.RewardedVidoePanel));
     EXPECT_EQ(SavedFile()["Level"], 1);
     EXPECT_EQ(SavedFile()["Coins"], 0);

@@ -17,6 +17,7 @@ reward: 0-49 10
 reward: 50-100 20
 patrol: a 1 2
 facing: east
+safe: yes
 map:
 #######
 #1.a.2#
@@ -39,6 +40,7 @@ TEST(LevelMapParserTest, ReadsTheHeaderAndTheGrid) {
     ASSERT_EQ(map.patrols.size(), 1u);
     EXPECT_EQ(map.patrols[0].points, (std::vector<char>{'1', '2'}));
     EXPECT_EQ(map.facing, 90.0f);
+    EXPECT_TRUE(map.safe);
     EXPECT_EQ(map.width(), 7);
     EXPECT_EQ(map.height(), 5);
     EXPECT_EQ(map.EnemyCount(), 2);
@@ -49,6 +51,7 @@ TEST(LevelMapParserTest, AMapWithoutATimeRunsWithoutACountDown) {
     const auto parsed = LevelMapParser::Parse("objective: Win\nmap:\nPE\n", "Open.txt");
     ASSERT_TRUE(parsed.map) << parsed.error;
     EXPECT_FALSE(parsed.map->seconds);
+    EXPECT_FALSE(parsed.map->safe) << "enemies shoot unless the room is said to be safe";
 }
 
 TEST(LevelMapParserTest, AMalformedMapIsRefusedWithItsFileLineAndColumn) {
@@ -66,6 +69,7 @@ TEST(LevelMapParserTest, AMalformedMapIsRefusedWithItsFileLineAndColumn) {
         {"objective: Win\nreward: 60-40 5\nmap:\nPE\n", "M.txt:2:9: the band is two percentages"},
         {"objective: Win\nreward: 0-40 lots\nmap:\nPE\n", "M.txt:2:14: the amount is a whole number"},
         {"objective: Win\nfacing: up\nmap:\nPE\n", "M.txt:2:9: facing is north"},
+        {"objective: Win\nsafe: maybe\nmap:\nPE\n", "M.txt:2:7: safe is yes or no"},
         {"objective: Win\npatrol: a 1 x\nmap:\nPa1\n", "M.txt:2:13: a patrol point is a digit"},
         {"objective: Win\npatrol: a 1\nmap:\nPa.\n", "M.txt:2:1: patrol point 1 must stand once"},
         {"objective: Win\nmap:\nPa1\n", "M.txt:3:2: enemy a has no 'patrol' line"},
