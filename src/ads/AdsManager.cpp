@@ -82,16 +82,23 @@ void AdsManager::ShowAds(const Tavrik::AdPlacements& placementData) {
 void AdsManager::ShowAdvertisement(PlacementNames placementName) {
     // Asked before the line, so a held-back request leaves the pacing line alone.
     if (!IsReady() || !Coinvale::Instance()->AllowFullScreenAd(placementName)) return;
+    ShowAllowedAdvertisement(placementName);
+}
+
+void AdsManager::ShowAllowedAdvertisement(PlacementNames placementName) {
     SharedUtils::ShowMessage_TVK(WithPlacement("Show Advertisement", placementName));
     Coinvale::Instance()->ShowInterstitialAd(placementName);
 }
 
 void AdsManager::ShowHouseAdvertisement(PlacementNames placementName) {
     if (!TVKSettings::IsCrossPromoEnabled() || !IsReady()) return;
+    if (Coinvale::Instance()->AllowFullScreenAd(placementName)) ShowAllowedHouseAdvertisement(placementName);
+}
+
+void AdsManager::ShowAllowedHouseAdvertisement(PlacementNames placementName) {
     Coinvale* coinvale = Coinvale::Instance();
-    if (!coinvale->AllowFullScreenAd(placementName)) return;
     if (!coinvale->ShowCrossPromoInterstitialAd()) {
-        ShowAdvertisement(placementName);
+        ShowAllowedAdvertisement(placementName);
         return;
     }
     coinvale->FullScreenAdShown(placementName);
@@ -110,14 +117,14 @@ void AdsManager::ShowHouseAdvertisementConditional(PlacementNames placementName)
     Tavrik::SaveData* save = Tavrik::SaveData::Instance();
     // Without loaded progress there is no counter to drive the mix; the network ad is the safe choice.
     if (save == nullptr) {
-        ShowAdvertisement(placementName);
+        ShowAllowedAdvertisement(placementName);
         return;
     }
     const std::int32_t counter = save->VantrelAdsConditionalCounter;
     if (counter % 5 == 0) {
-        ShowHouseAdvertisement(placementName);
+        ShowAllowedHouseAdvertisement(placementName);
     } else {
-        ShowAdvertisement(placementName);
+        ShowAllowedAdvertisement(placementName);
     }
     save->VantrelAdsConditionalCounter = counter > 5 ? 1 : counter + 1;
     Tavrik::TVK_SaveSystem::SaveProgress();

@@ -54,6 +54,11 @@ public:
 
 private:
     static bool IsReady();
+    /// The network interstitial, once the pacing has let the request through (the mediation still paces
+    /// its direct callers).
+    static void ShowAllowedAdvertisement(Shared::PlacementNames placementName);
+    /// The house interstitial, or the network one while the house ads are fetching, once let through.
+    static void ShowAllowedHouseAdvertisement(Shared::PlacementNames placementName);
     /// Ready, or the screen's ask is kept until the mediation can show it.
     static bool ReadyOrKept(PendingScreenAds::Ad ad, std::optional<Shared::PlacementNames> placement = {});
     /// A house card that the started mediation could not show yet waits for the house ads' fetch.

@@ -5,6 +5,11 @@
 #include <utility>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Template.h"
+#include "platform/object/TemplateReference.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace VantrelInteractive::Coinvale::CVDemoCells {
@@ -24,6 +29,20 @@ inline void SetCell(platform::GameObject& row, std::string_view cell, std::strin
     platform::Transform* child = row.transform().Find(cell);
     auto* label = child != nullptr ? child->gameObject()->GetComponent<platform::Text>() : nullptr;
     if (label != nullptr && label->text != text) label->text = std::move(text);
+}
+
+/// A new row of a table made from `source` under `rows`, named `name` in the scene and in its cell
+/// `nameCell`; none when the table has no template or no place for rows.
+inline platform::GameObject* AddRow(const platform::TemplateReference& source,
+                                    const platform::Ref<platform::RectTransform>& rows,
+                                    const std::string& name, std::string_view nameCell) {
+    const auto row = source.Get();
+    if (!row || !rows) return nullptr;
+    platform::GameObject* made = platform::Object::Instantiate(*row, &rows->transform());
+    if (made == nullptr) return nullptr;
+    made->SetName(name);
+    SetCell(*made, nameCell, name);
+    return made;
 }
 
 }  // namespace VantrelInteractive::Coinvale::CVDemoCells

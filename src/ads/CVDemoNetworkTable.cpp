@@ -10,8 +10,6 @@
 #include "ads/networks/AdNetwork.h"
 #include "ads/networks/CV_NetworkAdapter.h"
 #include "platform/object/GameObject.h"
-#include "platform/object/Object.h"
-#include "platform/object/Template.h"
 #include "platform/ui/Text.h"
 
 namespace VantrelInteractive::Coinvale {
@@ -68,14 +66,10 @@ std::string DescribeSetUp(const CV_NetworkAdapter* adapter, bool started) {
 }  // namespace
 
 void CVDemoNetworkTable::Start() {
-    const auto source = RowTemplate.Get();
-    if (!source || !Rows) return;
     for (std::size_t n = 0; n < kAdNetworkCount; ++n) {
-        platform::GameObject* row = platform::Object::Instantiate(*source, &Rows->transform());
+        platform::GameObject* row =
+            AddRow(RowTemplate, Rows, platform::EnumName(static_cast<AdNetwork>(n)), "Network");
         if (row == nullptr) return;
-        const std::string name = platform::EnumName(static_cast<AdNetwork>(n));
-        row->SetName(name);
-        SetCell(*row, "Network", name);
         rows_.emplace_back(row);
     }
     Refresh();

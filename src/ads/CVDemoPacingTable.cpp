@@ -9,7 +9,6 @@
 #include "ads/Coinvale.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
-#include "platform/object/Template.h"
 #include "project/TextCase.h"
 
 namespace VantrelInteractive::Coinvale {
@@ -93,15 +92,11 @@ void CVDemoPacingTable::MakeRows(const std::vector<Scope>& scopes) {
         if (row) platform::Object::Destroy(row.Get());
     rows_.clear();
     scopes_ = scopes;
-    const auto source = RowTemplate.Get();
-    if (!source || !Rows) return;
     for (const Scope& scope : scopes_) {
-        platform::GameObject* row = platform::Object::Instantiate(*source, &Rows->transform());
-        if (row == nullptr) return;
         const std::string name =
             scope ? Shared::ToUpperAscii(platform::EnumName(*scope)) : "ALL FULL-SCREEN ADS";
-        row->SetName(name);
-        SetCell(*row, "Placement", name);
+        platform::GameObject* row = AddRow(RowTemplate, Rows, name, "Placement");
+        if (row == nullptr) return;
         rows_.emplace_back(row);
     }
 }
