@@ -98,17 +98,15 @@ platform::Routine GameTutorial::AfterAction() {
     // A named wait: GCC 12 destroys a temporary one twice here.
     const platform::WaitUntil acted{[this, from] { return ActedOn(from); }};
     co_await acted;
-    if (!NextCard(from)) {
-        Finish();
-        co_return;
+    if (NextCard(from)) {
+        co_await Delay;
+        // An action done during the delay counts as well.
+        if (!AlreadyDone(count, from) || NextCard(from)) {
+            ShowNextInstruction();
+            co_return;
+        }
     }
-    co_await Delay;
-    // An action done during the delay counts as well.
-    if (AlreadyDone(count, from) && !NextCard(from)) {
-        Finish();
-        co_return;
-    }
-    ShowNextInstruction();
+    Finish();
 }
 
 // A card whose action the player has done already would only stop the game to ask for it again.
